@@ -1,0 +1,11 @@
+// Packs pictures into one sheet and writes it with its index.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "pictures/painter.h"
+
+// Writes `stem`.png and `stem`.json. The index gives each sprite's place in pixels from the top left, and its size and
+// border in layout units. Throws when the pictures do not fit on one sheet.
+void WriteAtlas(const std::vector<Picture>& pictures, const std::string& stem);
