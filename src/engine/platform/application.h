@@ -36,6 +36,9 @@ class Application {
   static const std::string& WritableFolder();
   static void SetWritableFolder(std::string folder);
 
+  // Where the platform keeps a user's data; empty when it cannot tell.
+  static std::string DefaultWritableFolder();
+
   // Frame pacing
 
   static int TargetFrameRate();

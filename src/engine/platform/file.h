@@ -23,6 +23,9 @@ class File {
   // Makes the folder and those above it. True when it is there.
   static bool MakeFolder(const std::string& path);
 
+  // Whether a file can really be made in it.
+  static bool IsWritableFolder(const std::string& path);
+
   // The names in a folder, sorted.
   static std::vector<std::string> List(const std::string& folder);
 };

@@ -38,8 +38,10 @@ class HttpRequest final {
   int Status() const { return status_; }
   const std::string& Reply() const { return reply_; }
 
-  // Whether any request has not yet been seen to end.
   static bool AnyUnderWay();
+
+  // Moves every request on until none is under way, but for no longer than this.
+  static void WaitForAll(double seconds);
 
  private:
   struct Transfer;
