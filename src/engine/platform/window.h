@@ -1,0 +1,59 @@
+// The window and its OpenGL ES 3 context, which is current for as long as the window lasts. Touches and keys go to
+// Input; the left mouse button is one more finger.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/base/math.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+class Window final {
+ public:
+  // Both throw std::runtime_error with one line that says what is missing.
+
+  // Without a size it is as high as suits the display.
+  static std::unique_ptr<Window> Open(const std::string& title, std::optional<IVec2> size);
+
+  // A context that needs no display.
+  static std::unique_ptr<Window> OpenOffscreen(IVec2 size);
+
+  Window(const Window&) = delete;
+  ~Window();
+
+  // Handles what has happened since the last call.
+  void PollEvents();
+
+  // Sleeps until something happens, and handles it.
+  void WaitForEvents();
+
+  bool HasFocus() const { return focused_; }
+
+  // Whether the picture was lost or resized since the last Present().
+  bool NeedsRedraw() const { return needs_redraw_; }
+
+  IVec2 PixelSize() const;
+  void Present();
+
+ private:
+  Window() = default;
+
+  void Create(const std::string& title, IVec2 size, unsigned flags);
+  IVec2 Size() const;
+
+  void Handle(const SDL_Event& event);
+  void HandleWindow(const SDL_Event& event);
+  void HandleMouse(const SDL_Event& event);
+  void HandleFinger(const SDL_Event& event);
+  void HandleKey(const SDL_Event& event);
+  void FollowTextInput();
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  std::optional<bool> vsync_;
+  bool focused_ = true;
+  bool needs_redraw_ = true;
+};
