@@ -1,0 +1,56 @@
+// Pictures for drawing. They exist without a GL context: pixels are read and sent over only when one is first drawn.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+
+class Texture final {
+ public:
+  enum class Kind { File, Coverage, RenderTarget };
+
+  // "textures/<name>.png" of the content, kept for the process; null when there is none.
+  static std::shared_ptr<Texture> Find(std::string_view name);
+
+  // Null when the file is no picture.
+  static std::shared_ptr<Texture> FromFile(const std::string& path);
+
+  // One byte a pixel, drawn as white with that alpha.
+  static std::shared_ptr<Texture> MakeCoverage(IVec2 size);
+
+  // For a camera to draw into.
+  static std::shared_ptr<Texture> MakeRenderTarget(IVec2 size);
+
+  Texture(Kind kind, IVec2 size, std::string path = {}) : kind_(kind), size_(size), path_(std::move(path)) {}
+
+  Kind GetKind() const { return kind_; }
+  IVec2 Size() const { return size_; }
+
+  // Whether coordinates outside 0 to 1 go round. To be set before the texture is drawn.
+  bool Repeats() const { return repeats_; }
+  void SetRepeats(bool repeats) { repeats_ = repeats; }
+
+  // Of a file: its pixels as premultiplied RGBA, top row first. Empty when it cannot be read.
+  std::vector<uint8_t> ReadPixels() const;
+
+  // Of a coverage texture: its pixels, and how often they were handed out to be changed.
+  const std::vector<uint8_t>& Coverage() const { return coverage_; }
+  std::vector<uint8_t>& EditCoverage();
+  int Revision() const { return revision_; }
+
+  // What the back end keeps for this texture; it goes with it.
+  struct Resident;
+  mutable std::shared_ptr<Resident> resident;
+
+ private:
+  Kind kind_;
+  IVec2 size_;
+  std::string path_;
+  std::vector<uint8_t> coverage_;
+  int revision_ = 0;
+  bool repeats_ = false;
+};
