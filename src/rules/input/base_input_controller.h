@@ -1,0 +1,47 @@
+// What the drag and the draw input share: the phases of the first touch, picking, and the optional finger pointer.
+// An input component sits on the game mode's node and turns touches into calls on the mode.
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/node.h"
+
+class BaseGameMode;
+class Camera;
+class Sprite;
+
+class BaseInputController : public Component {
+ public:
+  void OnCreate() override;
+
+  bool IsUpdate = false;
+  Handle<Camera> PeeKingCamera;
+  Handle<Node> SelectObject;  // the touched tray slot, or the tile under the finger
+  Handle<BaseGameMode> ParentGameMode;
+
+ protected:
+  virtual void BeginStep(Vec2 point) = 0;
+  virtual void MoveStep(Vec2 point) = 0;
+  virtual void EndStep() = 0;
+
+  // Takes the step that the touch's phase asks for. A second finger counts as a release.
+  void ReadTouches();
+
+  // Whether the game takes input at all.
+  bool IsPlayOpen() const;
+
+  Node* Pick(Vec2 point) const;
+
+  // The finger pointer; each does nothing while it is switched off.
+  void ShowFinger(Vec2 point);
+  void MoveFinger(Vec2 point);
+  void PressFinger(int after_moves = 0);
+  void LiftFinger();
+  void FadeFinger();
+
+ private:
+  bool showFinger = false;
+  Handle<Node> fingerPointer;
+  Handle<Sprite> sprtFinger;
+  int sprtDelay = 0;  // counts the moves until the finger presses, then the frames until it goes
+};
