@@ -1,0 +1,64 @@
+// The templates and atlases that the board, the effects, the HUD and the popups share. It comes with the "Cache" scene
+// and lasts for the process. Every spawn is a pooled copy that its spawner returns; a missing template gives null.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/mono_singleton.h"
+#include "core/types/shape_type.h"
+#include "data/enums.h"
+#include "engine/scene/template.h"
+
+class Atlas;
+class NumEffect;
+class NumEffectShake;
+class Sprite;
+class UIDrawSpriteFx;
+class UILightningAnimFx;
+
+class CacheResource final : public MonoSingleton<CacheResource> {
+ public:
+  void OnCreate() override { Init(); }
+  void Init() override;
+
+  // Look-ups
+
+  const Atlas* GetAtlas(std::string_view name) const;
+  const Template* GetDolObject() const { return PrefabDol; }
+  const Template* GetGimmickObject() const { return PrefabGimmick; }
+
+  // The template that the table gives for an enumeration's member.
+  const Template* GetEnumPrefab(NamedEnum auto member) const { return GetEnumPrefab(EnumName(member)); }
+  const Template* GetEnumPrefab(std::string_view member) const;
+
+  // The template of a shape's block picture.
+  const Template* GetShapeInfo(E_ShapeType shape) const;
+
+  // Spawns
+
+  Node* SpawnDol(Node* parent) const;
+  Node* SpawnGimmick(Node* parent) const;
+  Node* SpawnLCEffect(Node* parent) const;
+  NumEffect* SpawnNumEffect(Node* parent) const;
+  NumEffectShake* SpawnNumEffectShake(Node* parent) const;
+  Sprite* SpawnSprite(E_SpriteObject kind, Node* parent) const;
+
+  // Set by the scene
+  const Template* PrefabDol = nullptr;
+  const Template* PrefabGimmick = nullptr;
+  const Template* PrefabLCEffect = nullptr;
+  const Template* Fx_UILightningAnim = nullptr;
+  const Template* Fx_UIPlasma = nullptr;
+  const Template* Fx_UIBadPlasma = nullptr;
+  const Template* Fx_Num = nullptr;
+  const Template* Fx_NumShake = nullptr;
+  std::array<const Template*, ToInt(E_SpriteObject::Max)> Sprites{};  // by kind
+  std::vector<const Atlas*> Atlases;
+
+ private:
+  std::map<std::string, const Atlas*, std::less<>> dic_Atlas;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the effect templates.
+void RegisterEffects();
