@@ -118,7 +118,7 @@ class Helper {
   template <class T>
   static T* GetComponent(std::same_as<Node> auto* node) {
     if (!node) return nullptr;
-    T* component = node->template GetComponent<T>();
+    T* component = node->template Get<T>();
     if (!component) LogMissingComponent(node);
     return component;
   }
