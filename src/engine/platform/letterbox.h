@@ -1,11 +1,10 @@
-// Where the screen of 900 x 1600 layout units lies in a window: as large as fits, in the middle.
+// Where the screen lies in a window: as large as fits, in the middle.
 #pragma once
 
 #include "engine/base/math.h"
+#include "engine/render/screen.h"
 
 struct Letterbox {
-  static constexpr Vec2 kScreenSize{900.0f, 1600.0f};
-
   explicit Letterbox(IVec2 window_size)
       : center(Vec2(window_size) / 2.0f),
         scale(std::min(std::max(window_size.x, 1) / kScreenSize.x, std::max(window_size.y, 1) / kScreenSize.y)) {}

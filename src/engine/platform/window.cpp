@@ -32,7 +32,7 @@ IVec2 SizeForDisplay() {
   SDL_GetDisplayUsableBounds(0, &usable);
   const float scale = std::min(Letterbox({usable.w, usable.h}).scale * kHeightShare, 1.0f);
   // A multiple of 9 x 16 leaves no bars.
-  return IVec2(9, 16) * static_cast<int>(scale * Letterbox::kScreenSize.y / 16.0f);
+  return IVec2(9, 16) * static_cast<int>(scale * kScreenSize.y / 16.0f);
 }
 
 void OpenInBrowser(const std::string& address) {

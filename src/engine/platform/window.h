@@ -19,7 +19,7 @@ class Window final {
   static std::unique_ptr<Window> Open(const std::string& title, std::optional<IVec2> size);
 
   // A context that needs no display.
-  static std::unique_ptr<Window> OpenOffscreen(IVec2 size);
+  static std::unique_ptr<Window> OpenOffscreen(IVec2 size = {16, 16});
 
   Window(const Window&) = delete;
   ~Window();
