@@ -8,6 +8,8 @@
 #include "engine/platform/prefs.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_components.h"
+#include "engine/ui/ui_input.h"
 
 namespace {
 
@@ -23,8 +25,10 @@ void Engine::Step(double seconds) {
   Clock::BeginFrame(seconds);
   World::BeginFrame();
   Input::BeginFrame();
+  UiInput::Update();
   World::Update();
   Tween::UpdateAll();
+  TweenComponent::UpdateAll();
   World::EndFrame();
   Prefs::Commit();
 }

@@ -51,7 +51,7 @@ Label& AddTitle(Node& parent, std::string_view name, std::string_view text, Vec2
 
 enum class Tone { Yellow, Green, Violet, Rose, Quiet };
 
-// A glossy button, 128 high or else 92; its text is the child "Label". For example:
+// A glossy button, 128 high or else 96; its text is the child "Label". For example:
 //   AddButton(card, "Button_Ok", "UI_Ok", {0, -200}, 420, Tone::Green, HANDLER(popup, OnClicked_Ok));
 Button& AddButton(Node& parent, std::string_view name, std::string_view text, Vec2 position, float width, Tone tone,
                   Handler handler);

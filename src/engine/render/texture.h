@@ -34,7 +34,7 @@ class Texture final {
   bool Repeats() const { return repeats_; }
   void SetRepeats(bool repeats) { repeats_ = repeats; }
 
-  // Of a file: its pixels as premultiplied RGBA, top row first. Empty when it cannot be read.
+  // Of a file: its pixels as premultiplied RGBA, bottom row first. Empty when it cannot be read.
   std::vector<uint8_t> ReadPixels() const;
 
   // Of a coverage texture: its pixels, and how often they were handed out to be changed.

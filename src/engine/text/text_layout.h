@@ -24,7 +24,7 @@ struct PlacedGlyph {
   float scale;
   float height;
   Color color;
-  bool tinted;  // by a colour tag
+  bool tinted;  // by a colour tag; otherwise only the alpha of `color` counts
   bool bold;
   bool italic;
 };

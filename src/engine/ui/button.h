@@ -26,6 +26,7 @@ class Button : public TouchTarget {
  public:
   void OnPress(bool pressed) override;
   void OnClick() override;
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -37,6 +38,7 @@ class Button : public TouchTarget {
   void Tint(float brightness);
 
   std::optional<Color> resting_color_;
+  std::optional<Vec3> resting_scale_;
 };
 
 // A button with a state. Of the toggles that share a group other than 0, one at most is on.
@@ -47,7 +49,7 @@ class Toggle final : public Button {
   // A change runs the handler, unless `notify` is off.
   void SetValue(bool value, bool notify = true);
 
-  void OnCreate() override { ShowValue(); }
+  void OnCreate() override;
   void OnClick() override;
 
   int group = 0;

@@ -13,7 +13,10 @@ class Collider final : public Component {
   static Collider* Raycast(const Ray& ray);
 
   // Until it is given a size, it is as large as its node's widget.
-  void SetSize(Vec2 size) { size_ = size; }
+  void SetSize(Vec2 size, Vec2 center = {}) {
+    size_ = size;
+    center_ = center;
+  }
 
   // In the node's space.
   Rect Area() const;
@@ -23,4 +26,5 @@ class Collider final : public Component {
 
  private:
   std::optional<Vec2> size_;
+  Vec2 center_;
 };

@@ -50,7 +50,7 @@ class Label final : public Widget {
 
   const TextLayout& Layout();
   TextLayout Fitted(TextFormat format) const;
-  void DrawGlyphs(DrawList& list, const Ink& ink) const;
+  void DrawGlyphs(DrawList& list, const DrawState& state, const Ink& ink) const;
 
   std::string text_;
   int font_size_ = 32;

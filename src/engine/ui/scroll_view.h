@@ -40,7 +40,6 @@ class ScrollView final : public Component {
   Vec2 Correction(Vec2 distance = {}) const;
 
   Vec2 velocity_;
-  Vec2 dragged_;  // in this frame
   std::optional<Vec2> remaining_;
   Action on_spring_finished_;
 };

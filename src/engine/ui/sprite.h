@@ -39,13 +39,14 @@ class Sprite final : public Widget {
   void Draw(DrawList& list, const DrawState& state) override;
 
  private:
-  // The parts are given as shares of the rectangle.
-  void DrawPart(DrawList& list, const Rect& part, const Rect& source, Color color) const;
-  void DrawSliced(DrawList& list, Color color) const;
-  void DrawLinearFill(DrawList& list, Color color) const;
+  // Parts and points are given as shares of the rectangle.
+  void DrawPart(DrawList& list, const Rect& part, Color color) const;
+  void DrawSliced(DrawList& list, const Rect& area, Color color) const;
   void DrawRadialFill(DrawList& list, Color color) const;
   Vec2 PlaceAt(Vec2 share) const;
   Vec2 UvAt(Vec2 share) const;
+  bool FlipsX() const { return flip_ == Flip::Horizontally || flip_ == Flip::Both; }
+  bool FlipsY() const { return flip_ == Flip::Vertically || flip_ == Flip::Both; }
 
   std::string name_;
   const AtlasSprite* sprite_ = nullptr;

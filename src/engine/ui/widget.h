@@ -7,6 +7,9 @@
 // The point of the rectangle that lies on the node.
 enum class Pivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
+// From (0, 0) at the lower left to (1, 1).
+Vec2 ShareOf(Pivot pivot);
+
 class Widget : public Drawable {
  public:
   Vec2 Size() const { return size_; }
@@ -38,9 +41,6 @@ class Widget : public Drawable {
   void Pass(DrawState& state) const override { state.alpha *= Clamp01(color_.a); }
 
  protected:
-  // The pivot from (0, 0) at the lower left to (1, 1).
-  Vec2 PivotShare() const;
-
   Color DrawnColor(const DrawState& state) const { return WithAlpha(color_, state.alpha); }
 
  private:

@@ -1,0 +1,126 @@
+#include "engine/render/frame.h"
+
+#include <glm/common.hpp>
+
+#include "engine/base/clock.h"
+#include "engine/base/lasting.h"
+#include "engine/platform/letterbox.h"
+#include "engine/render/camera.h"
+#include "engine/render/shader_source.h"
+#include "engine/scene/scenes.h"
+
+namespace {
+
+constexpr float kInvisible = 1.0f / 512.0f;
+
+void Collect(const Node& node, DrawState state, DrawList& list) {
+  if (!node.IsActiveInTree()) return;
+  for (const auto& component : node.Components()) {
+    auto* drawable = dynamic_cast<Drawable*>(component.get());
+    if (!drawable || !drawable->Enabled()) continue;
+    drawable->Pass(state);
+    if (state.alpha < kInvisible) return;
+    drawable->Draw(list, state);
+  }
+  for (int i = 0; i < node.ChildCount(); ++i) Collect(node.Child(i), state, list);
+}
+
+// Fills a view with the items that its camera sees.
+class Batcher {
+ public:
+  Batcher(const Camera& camera, Vec2 pixels, Frame& frame, Frame::View& view)
+      : camera_(camera),
+        half_pixels_(pixels / 2.0f),
+        half_extent_(camera.HalfExtent(1.0f)),
+        frame_(frame),
+        view_(view) {
+    const Quat turn = Inverse(camera.GetNode().Rotation());
+    to_camera_ = Transform::From(turn * -camera.GetNode().Position(), turn, Vec3(1.0f));
+  }
+
+  void Add(const DrawList::Item& item, const std::vector<Vertex>& world) {
+    if (item.texture && item.texture == camera_.target) return;
+    const size_t first = frame_.vertices.size();
+    for (size_t i = 0; i < item.vertex_count; i += 4) AddQuad(&world[item.first_vertex + i], item.snap_to_pixels);
+    if (frame_.vertices.size() > first) BatchFor(item, first).vertex_count += frame_.vertices.size() - first;
+  }
+
+ private:
+  void AddQuad(const Vertex* corners, bool snap) {
+    Vertex quad[4];
+    int outside = 0b1111;  // the sides of the view that every corner lies beyond
+    for (int i = 0; i < 4; ++i) {
+      const Vec3 seen = to_camera_.Point(corners[i].position);
+      const Vec3 p(seen.x / half_extent_.x, seen.y / half_extent_.y, camera_.orthographic ? 1.0f : seen.z);
+      if (p.z <= 0.0f) return;
+      outside &= (p.x < -p.z) | (p.x > p.z) << 1 | (p.y < -p.z) << 2 | (p.y > p.z) << 3;
+      quad[i] = {p, corners[i].uv, corners[i].color};
+    }
+    if (outside) return;
+
+    if (snap && camera_.orthographic) {
+      const Vec2 pixel = (Vec2(quad[0].position) + 1.0f) * half_pixels_;
+      // Not at the half, where rounding errors would tear a line's glyphs apart.
+      const Vec3 shift((glm::floor(pixel + 0.47f) - pixel) / half_pixels_, 0.0f);
+      for (Vertex& vertex : quad) vertex.position += shift;
+    }
+    frame_.vertices.insert(frame_.vertices.end(), quad, quad + 4);
+  }
+
+  Frame::Batch& BatchFor(const DrawList::Item& item, size_t first_vertex) {
+    static const Material kPlain;
+    const Material& material = item.material ? *item.material : kPlain;
+    std::optional<Rect> clip;
+    if (item.clip) clip = {camera_.WorldToViewport({item.clip->min, 0}), camera_.WorldToViewport({item.clip->max, 0})};
+
+    if (!view_.batches.empty()) {
+      Frame::Batch& last = view_.batches.back();
+      if (last.texture == item.texture && last.clip == clip && last.material == material) return last;
+    }
+    if (ShaderSource::Find(material.shader).uses_time) frame_.time = Clock::GameTime();
+    const int revision = item.texture ? item.texture->Revision() : 0;
+    return view_.batches.emplace_back(Frame::Batch{item.texture, revision, material, clip, first_vertex, 0});
+  }
+
+  const Camera& camera_;
+  Transform to_camera_;
+  Vec2 half_pixels_;
+  Vec2 half_extent_;
+  Frame& frame_;
+  Frame::View& view_;
+};
+
+}  // namespace
+
+void Frame::Record(IVec2 surface) {
+  const float pixels_per_unit = Letterbox(surface).scale;
+  surface_size = surface;
+  screen_size = glm::max(IVec2(glm::round(kScreenSize * pixels_per_unit)), 1);
+  screen_origin = (surface - screen_size) / 2;
+  time = 0.0f;
+  views.clear();
+  vertices.clear();
+
+  DrawList& list = Lasting<DrawList>();  // kept for its capacity
+  list.pixels_per_unit = pixels_per_unit;
+  for (const Node* root : Scenes::Roots()) Collect(*root, {}, list);
+  std::sort(list.items.begin(), list.items.end(), [](const DrawList::Item& a, const DrawList::Item& b) {
+    return std::tie(a.panel_depth, a.depth, a.first_vertex) < std::tie(b.panel_depth, b.depth, b.first_vertex);
+  });
+
+  for (const Camera* camera : Camera::All()) {
+    View& view = views.emplace_back(View{camera->target, camera->background});
+    Batcher batcher(*camera, camera->target ? camera->target->Size() : screen_size, *this, view);
+    for (const DrawList::Item& item : list.items) batcher.Add(item, list.vertices);
+
+    for (const auto& component : camera->GetNode().Components()) {
+      auto* effect = dynamic_cast<ImageEffect*>(component.get());
+      if (effect && effect->Enabled()) effect->AddPasses(view.passes);
+    }
+    for (const ImagePass& pass : view.passes) {
+      if (ShaderSource::Find(pass.material.shader).uses_time) time = Clock::GameTime();
+    }
+  }
+  list.items.clear();
+  list.vertices.clear();
+}

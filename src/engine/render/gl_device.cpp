@@ -1,0 +1,271 @@
+#include "engine/render/gl_device.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/core.h>
+
+#include <glm/common.hpp>
+
+#include "engine/base/log.h"
+#include "engine/render/shader_source.h"
+
+struct Texture::Resident {
+  ~Resident() {
+    if (device.expired()) return;
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &name);
+  }
+
+  std::weak_ptr<bool> device;
+  GLuint name = 0;
+  GLuint framebuffer = 0;
+  int revision = -1;
+};
+
+namespace {
+
+// The atlases' padding keeps neighbours apart down to this reduction.
+constexpr int kSmallestLevel = 2;
+
+constexpr const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 vertex_uv;
+layout(location = 2) in vec4 vertex_color;
+out vec2 uv;
+out vec4 color;
+void main() {
+  gl_Position = vec4(position.xy, 0.0, position.z);
+  uv = vertex_uv;
+  color = vertex_color;
+}
+)";
+
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+void AttachShader(GLuint program, GLenum kind, const char* text, const std::string& name) {
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint compiled = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (!compiled) {
+    char message[1024] = "";
+    glGetShaderInfoLog(shader, sizeof message, nullptr, message);
+    Log::Error(fmt::format("the shader \"{}\" does not compile: {}", name, message));
+  }
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+// Makes the storage of the bound texture.
+void Create(const Texture& texture) {
+  const IVec2 size = texture.Size();
+  const GLint wrap = texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+
+  switch (texture.GetKind()) {
+    case Texture::Kind::File: {
+      const std::vector<uint8_t> pixels = texture.ReadPixels();
+      if (pixels.empty()) break;
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestLevel);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+      glGenerateMipmap(GL_TEXTURE_2D);
+      break;
+    }
+    case Texture::Kind::Coverage:
+      glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, size.x, size.y);
+      for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+      }
+      break;
+    case Texture::Kind::RenderTarget: glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y); break;
+  }
+}
+
+void Clear(Color color) {
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void DrawQuads(size_t first, size_t count) {
+  glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_INT, Offset(first * 6 * sizeof(GLuint)));
+}
+
+}  // namespace
+
+GlDevice::GlDevice() : white_(Texture::MakeCoverage({1, 1})) {
+  white_->EditCoverage()[0] = 255;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glDisable(GL_DITHER);
+
+  glGenBuffers(1, &vertex_buffer_);
+  glGenBuffers(1, &index_buffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, position)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, uv)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), Offset(offsetof(Vertex, color)));
+  for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
+}
+
+GlDevice::~GlDevice() {
+  for (const auto& [shader, program] : programs_) glDeleteProgram(program);
+  glDeleteBuffers(1, &vertex_buffer_);
+  glDeleteBuffers(1, &index_buffer_);
+}
+
+void GlDevice::Draw(const Frame& frame, const Texture* surface) {
+  time_ = frame.time;
+  Upload(frame.vertices);
+
+  const GLuint framebuffer = surface ? CanvasOf(*surface).framebuffer : 0;
+  Select({framebuffer, {}, frame.surface_size});
+  Clear(kBlack);
+
+  const Canvas screen{framebuffer, frame.screen_origin, frame.screen_size};
+  for (const Frame::View& view : frame.views) DrawView(view, view.target ? CanvasOf(*view.target) : screen);
+
+  const auto has_passes = [](const Frame::View& view) { return !view.passes.empty(); };
+  if (std::none_of(frame.views.begin(), frame.views.end(), has_passes)) scratch_.clear();
+}
+
+std::vector<uint8_t> GlDevice::Read(const Texture& target) {
+  const IVec2 size = target.Size();
+  std::vector<uint8_t> pixels(size.x * size.y * 4);
+  Select(CanvasOf(target));
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
+}
+
+void GlDevice::Upload(const std::vector<Vertex>& vertices) {
+  const Vertex cover[] = {
+      {{-1, -1, 1}, {0, 0}, ~0u}, {{1, -1, 1}, {1, 0}, ~0u}, {{1, 1, 1}, {1, 1}, ~0u}, {{-1, 1, 1}, {0, 1}, ~0u}};
+  const size_t bytes = vertices.size() * sizeof(Vertex);
+  glBufferData(GL_ARRAY_BUFFER, bytes + sizeof cover, nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
+  glBufferSubData(GL_ARRAY_BUFFER, bytes, sizeof cover, cover);
+  cover_quad_ = vertices.size() / 4;
+
+  if (cover_quad_ < indexed_quads_) return;
+  indexed_quads_ = 2 * (cover_quad_ + 1);
+  std::vector<GLuint> indices;
+  for (GLuint quad = 0; quad < indexed_quads_; ++quad) {
+    for (const GLuint corner : {0, 1, 2, 0, 2, 3}) indices.push_back(quad * 4 + corner);
+  }
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLuint), indices.data(), GL_STATIC_DRAW);
+}
+
+void GlDevice::DrawView(const Frame::View& view, const Canvas& canvas) {
+  if (view.passes.empty()) return DrawBatches(view, canvas);
+
+  const Texture* picture = &Scratch(canvas.size, nullptr);
+  Select(CanvasOf(*picture));
+  Clear(kTransparent);
+  DrawBatches(view, CanvasOf(*picture));
+  for (size_t i = 0; i + 1 < view.passes.size(); ++i) {
+    const Texture& next = Scratch(glm::max(canvas.size / view.passes[i].shrink, 1), picture);
+    DrawPass(view.passes[i].material, *picture, CanvasOf(next), Blend::Opaque);
+    picture = &next;
+  }
+  DrawPass(view.passes.back().material, *picture, canvas, Blend::Alpha);
+}
+
+void GlDevice::DrawBatches(const Frame::View& view, const Canvas& canvas) {
+  if (view.background) {
+    Select(canvas, Rect{{0, 0}, {1, 1}});
+    Clear(*view.background);
+  }
+  for (const Frame::Batch& batch : view.batches) {
+    Use(batch.material, batch.texture ? *batch.texture : *white_, batch.material.blend);
+    Select(canvas, batch.clip);
+    DrawQuads(batch.first_vertex / 4, batch.vertex_count / 4);
+  }
+}
+
+void GlDevice::DrawPass(const Material& material, const Texture& source, const Canvas& canvas, Blend blend) {
+  Use(material, source, blend);
+  Select(canvas);
+  DrawQuads(cover_quad_, 1);
+}
+
+void GlDevice::Select(const Canvas& canvas, const std::optional<Rect>& clip) {
+  glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer);
+  glViewport(canvas.origin.x, canvas.origin.y, canvas.size.x, canvas.size.y);
+  if (!clip) return glDisable(GL_SCISSOR_TEST);
+
+  const IVec2 low = glm::round(clip->min * Vec2(canvas.size));
+  const IVec2 size = glm::max(IVec2(glm::round(clip->max * Vec2(canvas.size))) - low, 0);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(canvas.origin.x + low.x, canvas.origin.y + low.y, size.x, size.y);
+}
+
+GlDevice::Canvas GlDevice::CanvasOf(const Texture& target) {
+  Texture::Resident& resident = Bind(target);
+  if (!resident.framebuffer) {
+    glGenFramebuffers(1, &resident.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, resident.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resident.name, 0);
+  }
+  return {resident.framebuffer, {}, target.Size()};
+}
+
+const Texture& GlDevice::Scratch(IVec2 size, const Texture* in_use) {
+  for (const auto& texture : scratch_) {
+    if (texture->Size() == size && texture.get() != in_use) return *texture;
+  }
+  // Resizing the window asks for ever new sizes.
+  constexpr size_t kMostKept = 8;
+  if (scratch_.size() >= kMostKept) std::erase_if(scratch_, [=](auto& texture) { return texture.get() != in_use; });
+  return *scratch_.emplace_back(Texture::MakeRenderTarget(size));
+}
+
+Texture::Resident& GlDevice::Bind(const Texture& texture) {
+  const bool is_new = !texture.resident || texture.resident->device.expired();
+  if (is_new) {
+    texture.resident = std::make_shared<Texture::Resident>();
+    texture.resident->device = alive_;
+    glGenTextures(1, &texture.resident->name);
+  }
+  Texture::Resident& resident = *texture.resident;
+  glBindTexture(GL_TEXTURE_2D, resident.name);
+  if (is_new) Create(texture);
+
+  if (texture.GetKind() == Texture::Kind::Coverage && resident.revision != texture.Revision()) {
+    const IVec2 size = texture.Size();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE, texture.Coverage().data());
+    resident.revision = texture.Revision();
+  }
+  return resident;
+}
+
+void GlDevice::Use(const Material& material, const Texture& texture, Blend blend) {
+  Bind(texture);
+  const GLuint program = Program(material.shader);
+  glUseProgram(program);
+  if (!material.shader.empty()) {
+    glUniform1f(glGetUniformLocation(program, "_Time"), time_);
+    glUniform2f(glGetUniformLocation(program, "_TexelSize"), 1.0f / texture.Size().x, 1.0f / texture.Size().y);
+    // A program is shared, so what this material has not set must not keep another's value.
+    for (const int location : set_properties_[program]) glUniform1f(location, 0.0f);
+    set_properties_[program].clear();
+    for (const auto& [name, value] : material.properties) {
+      glUniform1f(set_properties_[program].emplace_back(glGetUniformLocation(program, name.c_str())), value);
+    }
+  }
+
+  if (blend == Blend::Opaque) return glDisable(GL_BLEND);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+}
+
+GLuint GlDevice::Program(const std::string& shader) {
+  GLuint& program = programs_[shader];
+  if (program) return program;
+  program = glCreateProgram();
+  AttachShader(program, GL_VERTEX_SHADER, kVertexShader, shader);
+  AttachShader(program, GL_FRAGMENT_SHADER, ShaderSource::Find(shader).text.c_str(), shader);
+  glLinkProgram(program);
+  return program;
+}

@@ -1,0 +1,52 @@
+// The OpenGL ES back end: the only code that talks to GL. One device belongs to one context.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/render/frame.h"
+
+class GlDevice final {
+ public:
+  GlDevice();
+  GlDevice(const GlDevice&) = delete;
+  ~GlDevice();
+
+  // Into a render target, or the window when there is none.
+  void Draw(const Frame& frame, const Texture* surface);
+
+  // RGBA, bottom row first.
+  std::vector<uint8_t> Read(const Texture& target);
+
+ private:
+  // A rectangle of a frame buffer.
+  struct Canvas {
+    unsigned framebuffer;
+    IVec2 origin;
+    IVec2 size;
+  };
+
+  void Upload(const std::vector<Vertex>& vertices);
+  void DrawView(const Frame::View& view, const Canvas& canvas);
+  void DrawBatches(const Frame::View& view, const Canvas& canvas);
+  void DrawPass(const Material& material, const Texture& source, const Canvas& canvas, Blend blend);
+
+  Canvas CanvasOf(const Texture& target);
+  const Texture& Scratch(IVec2 size, const Texture* in_use);
+  Texture::Resident& Bind(const Texture& texture);
+  void Use(const Material& material, const Texture& texture, Blend blend);
+  unsigned Program(const std::string& shader);
+
+  static void Select(const Canvas& canvas, const std::optional<Rect>& clip = {});
+
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>();  // tells residents that their context is still there
+  std::map<std::string, unsigned> programs_;
+  std::map<unsigned, std::vector<int>> set_properties_;  // by program: the locations that its last material set
+  std::shared_ptr<Texture> white_;
+  std::vector<std::shared_ptr<Texture>> scratch_;
+  unsigned vertex_buffer_ = 0;
+  unsigned index_buffer_ = 0;
+  size_t indexed_quads_ = 0;
+  size_t cover_quad_ = 0;  // the quad that fills a canvas, after the frame's own
+  float time_ = 0.0f;
+};
