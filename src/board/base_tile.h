@@ -101,6 +101,7 @@ class BaseTile final : public SpriteObject {
   bool IsRandGenBan = false;
 
  private:
+  bool HasRecord() const;
   void SetDepths();
   void Disappear();
   void PreviewNextStone();

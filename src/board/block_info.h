@@ -35,9 +35,12 @@ class BlockInfo final : public BaseObject {
   // The stone that an entry gives this time, after its random change and the stone's own choice of a target.
   static std::string ChooseKind(const Table::MapDolInfo& entry);
 
+  static bool IsPlacedAtRandom(const Table::MapDolInfo& entry) { return entry.RandPos || entry.RandBoard; }
+
   Handle<PlayerBoard> ParentBoard;
 
  private:
+  void LayMap(const Table::StageInfo& stage);
   bool PassesGates(const Table::MapDolInfo& entry);
   std::optional<POS> ChoosePlace(const Table::MapDolInfo& entry, int row);
   void Equip(BaseDol& dol, const Table::MapDolInfo& entry);

@@ -18,6 +18,9 @@ class GimmickInfo final : public Component {
 
   bool IsUpright() const { return e_PosType == E_Direction::Left || e_PosType == E_Direction::Right; }
 
+  // The way in which its slots are counted.
+  Vec3 Along() const { return IsUpright() ? Vec3(0, 1, 0) : Vec3(1, 0, 0); }
+
   // Outside the rail these give null or zero; with `beyond_ends`, the place one tile past that end.
   Node* GetGimmicBgTransform(int slot) const;
   Vec3 GetWorldPos(int slot) const;
@@ -32,9 +35,4 @@ class GimmickInfo final : public Component {
 
  private:
   Vec3 PlaceBesideBoard() const;
-
-  Vec3 ExceptionTopPos;
-  Vec3 ExceptionBottomPos;
-  Vec3 ExceptionLeftPos;
-  Vec3 ExceptionRightPos;
 };

@@ -149,6 +149,8 @@ class PlayerBoard final : public BaseObject {
   int CurSupplyIndex = 0;
 
  private:
+  void ForgetStage();
+  void Build();
   void SetBoardBaseInfo();
   void FitFrames();
   void SetGimmick();

@@ -18,7 +18,7 @@ class SpriteObject : public BaseObject {
   void SetColor(Color color);
   void RecoverColor() { SetColor(OriColor); }
   void SetDepth(int order);
-  void SetPivot(Vec2 pivot);
+  void SetPivot(Pivot pivot);
 
   // 0 by 0 stands for the picture's own size.
   void SetSize(int width, int height);

@@ -8,6 +8,9 @@
 
 class PlayerBoard;
 
+// How far cell `index` of `count` lies from their middle, in layout units.
+float CellOffset(int index, int count);
+
 // One row; its tiles run from the left.
 class TileLine final : public BaseObject {
  public:

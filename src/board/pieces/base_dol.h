@@ -11,7 +11,7 @@
 #include "core/types/pos.h"
 
 class BaseFunc;
-class ClientDol;
+struct ClientDol;
 class Label;
 class Tween;
 class TweenPosition;
@@ -19,6 +19,7 @@ class TweenPosition;
 class BaseDol final : public Piece {
  public:
   void OnCreate() override;
+  void OnEnable() override { CancelInvoke(); }
   void OnDisable() override;
 
   // Setting up
@@ -99,13 +100,12 @@ class BaseDol final : public Piece {
   bool IsMoving = false;
 
   // Set by the board and its engine
-  ClientDol* ParentDol = nullptr;
+  Handle<ClientDol> ParentDol;
   bool IsKeepCount = false;
   bool IsDamageSame = false;
   bool IsPushEnable = true;
 
  private:
-  void CreateFunc();
   void LeaveKeepCount();
   void EndPlaySlide();
   void EndFirmTouchWiggle();

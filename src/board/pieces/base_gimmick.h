@@ -6,11 +6,12 @@
 #include "core/types/pos.h"
 
 class GimmickInfo;
+class TweenComponent;
 
 class BaseGimmick final : public Piece {
  public:
   void OnCreate() override;
-  void OnDisable() override { StopIdle(); }
+  void OnDisable() override;
 
   // Setting up
 
@@ -55,4 +56,6 @@ class BaseGimmick final : public Piece {
  private:
   void ReportDeath();
   void Leave();
+
+  Handle<TweenComponent> move_;
 };

@@ -1,8 +1,8 @@
 // What stones, capsules and edge gimmicks share: a board, a score over their chain of forms, and idle effects.
 #pragma once
 
-#include <span>
 #include <string_view>
+#include <vector>
 
 #include "board/sprite_object.h"
 #include "data/records/pieces.h"
@@ -17,7 +17,7 @@ class Piece : public SpriteObject {
 
  protected:
   // Scores the present form and all later ones, at the collection level of the last.
-  void ScoreForms(std::span<const Table::PieceInfo* const> forms);
+  void ScoreForms(const std::vector<const Table::PieceInfo*>& forms);
 
   // Floats the score up from the piece, or sends it to the panel of the round's mode.
   void ShowScore();
