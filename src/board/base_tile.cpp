@@ -319,7 +319,7 @@ void BaseTile::SetActiveButton(bool active) {
 }
 
 void BaseTile::OnClicked_Tile() {
-  const BaseGameMode* mode = IngameScene::GameMode;
+  const BaseGameMode* mode = IngameScene::GameMode();
   if (!mode || !mode->IsAnySkillUsing()) return;
   const int slot = mode->IsSkillUsing[BaseGameMode::kSelectSlot] ? BaseGameMode::kSelectSlot : BaseGameMode::kRandomSlot;
   if (auto* skill = dynamic_cast<TapSkill*>(mode->UseSkill[slot].Get())) {

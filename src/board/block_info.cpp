@@ -36,8 +36,8 @@ void BlockInfo::OnCreate() {
 
 void BlockInfo::SetInfo() {
   ParentBoard->IsCreateToggle = false;
-  if (IngameData::b_InfiniteMode && BackupManager::Instance().hasPrevPlay) {
-    for (const auto& saved : BackupManager::Instance().allDols()) {
+  if (IngameData::b_InfiniteMode && BackupManager::Instance().hasPrevPlay()) {
+    for (const auto& saved : BackupManager::Instance().GetPlayStatus().allDols) {
       CreateInstantMapBlock({saved.X, saved.Y}, saved.dol, saved.capsule, true);
     }
   } else if (const Table::StageInfo* stage = PlayerBoard::Stage(); stage && stage->MapDols) {

@@ -39,7 +39,7 @@ void PlayerBoard::OnCreate() {
 
 // Building
 
-const Table::StageInfo* PlayerBoard::Stage() { return IngameScene::Instance().CurStageInfo; }
+const Table::StageInfo* PlayerBoard::Stage() { return IngameScene::CurStageInfo(); }
 
 void PlayerBoard::SetInfo(ClientUser* user) {
   OwnerUser = user;
@@ -168,7 +168,7 @@ bool PlayerBoard::IsPushTile(POS cell) const {
 bool PlayerBoard::IsTileBroken(int x, int y, int damage) {
   const bool broken = InfoTile && InfoTile->IsBroken(x, y, damage);
   if (IngameMission::GetIsMissionType(E_MissionTargetType::TilePaint)) {
-    IngameScene::GameMode->SetTilePaint(x, y, E_PaintType::Blue);
+    IngameScene::GameMode()->SetTilePaint(x, y, E_PaintType::Blue);
   }
   return broken;
 }

@@ -18,7 +18,7 @@ std::string PickFrom(const TableBlockContainer::BlockList& blocks) {
 }
 
 void RedrawSlot(int slot, E_Direction direction = E_Direction::Max) {
-  if (IngameScene::GameMode) IngameScene::GameMode->UpdateNextBlock(slot, direction);
+  if (IngameScene::GameMode()) IngameScene::GameMode()->UpdateNextBlock(slot, direction);
 }
 
 }  // namespace
@@ -165,7 +165,7 @@ void TableBlockContainer::ShiftBlockQ(int count) {
   IsNextBlockPlay = true;
   list_Next.erase(list_Next.begin(), list_Next.begin() + std::clamp(count, 0, GetNextCount()));
   FillUp();
-  if (IngameScene::GameMode) IngameScene::GameMode->FullFillNextBlock(EndShift);
+  if (IngameScene::GameMode()) IngameScene::GameMode()->FullFillNextBlock(EndShift);
 }
 
 void TableBlockContainer::EndShift() {
@@ -187,7 +187,7 @@ void TableBlockContainer::ChangeCurrentBlock(std::string_view block, int slot, E
 
 void TableBlockContainer::ChangeCurrentBlock(bool single) {
   Replace(0, GameValue::NoSpaceChangeProduct().at(single ? 0 : 1));
-  if (IngameScene::GameMode) IngameScene::GameMode->ChangeCurrentBlock();
+  if (IngameScene::GameMode()) IngameScene::GameMode()->ChangeCurrentBlock();
 }
 
 void TableBlockContainer::InsertBlock(std::string_view block) {

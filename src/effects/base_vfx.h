@@ -6,6 +6,8 @@
 
 class PlayerBoard;
 
+bool IsInEffectTestScene();
+
 class BaseVfx : public Component {
  public:
   virtual void Init() { isActive = false; }
@@ -27,7 +29,6 @@ class BaseVfx : public Component {
  protected:
   // Self-tests: a class whose `isTest` is on replays itself, most of them only in the effect test scene.
   static constexpr float kTestInterval = 1.5f;
-  static bool IsInTestScene();
 
   // Waits, runs `prepare` and plays, for as long as the node stays active.
   void StartTestFx(float interval = kTestInterval, Action prepare = {});

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "engine/tween/ease.h"
 
 class Sprite;
 class Tween;
@@ -12,7 +13,7 @@ class BlinkFx : public Component {
   void OnCreate() override;
 
   virtual void Play() = 0;
-  virtual void Stop() = 0;
+  void Stop();
   void MinToMax();
   void MaxToMin();
 
@@ -21,13 +22,13 @@ class BlinkFx : public Component {
  protected:
   virtual Vec2 Range() const = 0;
   virtual void Apply(float value) = 0;
-  void CancelBlink();
   void StartTestFx();
 
   Handle<Sprite> sprtMain;
   Handle<Tween> ltBlink;
 
  private:
+  void Swing(float from, float to, Ease ease, void (BlinkFx::*next)());
   Routine TestFx();
 };
 
@@ -38,7 +39,6 @@ class UIBlinkAddFx final : public BlinkFx {
 
   void OnStart() override;
   void Play() override;
-  void Stop() override;
 
   float minAlpha = 0.2f;
   float maxAlpha = 0.8f;
@@ -55,7 +55,6 @@ class UIBlinkBrightFx final : public BlinkFx {
 
   void OnStart() override;
   void Play() override { MinToMax(); }
-  void Stop() override;
 
   float minBright = 0.1f;
   float maxBright = 0.5f;

@@ -207,7 +207,7 @@ void BaseDol::DeleteDol() {
   const Action arrived = [self = Handle<BaseDol>(this)] {
     if (self) self->ObjectRecycle(false);
   };
-  if (IngameScene::GameMode && IngameScene::GameMode->AddSkillGage(this, arrived)) return;
+  if (IngameScene::GameMode() && IngameScene::GameMode()->AddSkillGage(this, arrived)) return;
   if (!IngameMission::CheckCollectionObject(this, arrived)) ObjectRecycle(true);
 }
 

@@ -61,7 +61,7 @@ E_Direction ShapeHelper::Rotation2Dir(Quat rotation) {
 }
 
 bool ShapeHelper::RouteNextPos(Vec2 cell) {
-  const ClientUser& user = *IngameScene::GameMode->UserMe;
+  const ClientUser& user = *IngameScene::GameMode()->UserMe;
   const POS pos(cell);
   return user.IsDrawTile(pos.x, pos.y) && user.GetDolState(pos) == E_DolState::Empty;
 }

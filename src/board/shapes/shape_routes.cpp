@@ -85,7 +85,7 @@ E_Route ShapeHelper::CheckRoute(E_ShapeType shape, Route route, int count) {
       CheckRouteN4, CheckRouteJ4, CheckRouteL4, CheckRouteF4, CheckRouteO6, CheckRouteU5, CheckRouteJ5,
       CheckRouteL5, CheckRouteF5, CheckRouteS5, CheckRouteZ5, CheckRouteN5, CheckRouteT4, CheckRouteX5,
   };
-  if (SceneLoadingManager::GetCurrentScene() != e_SceneType::Ingame) return E_Route::FAIL;
+  if (SceneLoadingManager::Instance().GetCurrentScene() != e_SceneType::Ingame) return E_Route::FAIL;
   if (shape == E_ShapeType::D1) return CheckRouteDOT(count);
   if (shape < E_ShapeType::I2 || shape >= E_ShapeType::MAX) return E_Route::FAIL;
   return kRules[ToInt(shape) - ToInt(E_ShapeType::I2)](route, count);
