@@ -2,7 +2,7 @@
 // 1000 times its E_FuncLinkType on.
 #pragma once
 
-#include "core/pos.h"
+#include "core/types/pos.h"
 #include "data/enums.h"
 #include "data/records/record.h"
 

@@ -5,7 +5,8 @@
 #include <map>
 #include <optional>
 
-#include "core/enums.h"
+#include "core/types/item_type.h"
+#include "core/types/sound_index.h"
 #include "data/enums.h"
 #include "data/ingame_data.h"
 #include "data/records/record.h"

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "core/enums.h"
+#include "core/types/shape_type.h"
 #include "data/ability_info.h"
 #include "data/records/record.h"
 

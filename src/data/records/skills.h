@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "core/pos.h"
+#include "core/types/pos.h"
 #include "data/enums.h"
 #include "data/records/record.h"
 
