@@ -38,6 +38,9 @@ class Helper {
     return FormatComposite(format, list);
   }
 
+  // Only the letters A to Z change.
+  static std::string ToLower(std::string_view text);
+
   // The string table's text in the chosen language, or the key itself when there is none.
   static std::string GetLangString(std::string_view key);
   static std::string GetLangString(int key);

@@ -69,6 +69,14 @@ int Helper::GetEnumValue(const std::vector<EnumMember>& members, std::string_vie
   throw ParseError(GetAppendString("\"{0}\" names no member of its enumeration", name));
 }
 
+std::string Helper::ToLower(std::string_view text) {
+  std::string lower(text);
+  for (char& letter : lower) {
+    if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
+  }
+  return lower;
+}
+
 void Helper::RegisterType(std::string_view type_name, const std::vector<EnumMember>& members) {
   RegisteredTypes().emplace(type_name, &members);
 }

@@ -10,6 +10,10 @@
 namespace Table {
 
 struct MapTileInfo {
+  void Fields(auto& json) {
+    json("X", X)("Y", Y)("Type", Type)("GenBan", GenBan)("SubOrder", SubOrder)("Paint", Paint);
+  }
+
   int X = 0;
   int Y = 0;
   std::string Type;
@@ -19,6 +23,7 @@ struct MapTileInfo {
 };
 
 struct MapTileInfos {
+  void Fields(auto& json) { json("Tiles", Tiles); }
   MapTileInfos Clone() const { return *this; }
 
   std::vector<MapTileInfo> Tiles;
@@ -26,6 +31,11 @@ struct MapTileInfos {
 
 // A stone of the map or of a supply row, with the rules of its creation.
 struct MapDolInfo {
+  void Fields(auto& json) {
+    json("X", X)("Y", Y)("Type", Type)("Capsule", Capsule)("GenRate", GenRate)("ToggleGen", ToggleGen);
+    json("KeepCount", KeepCount)("RandChange", RandChange)("RandPos", RandPos)("RandBoard", RandBoard);
+    json("GroupClone", GroupClone);
+  }
   MapDolInfo Clone() const { return *this; }
 
   // How many stones the entry lays, to the right of (X, Y).
@@ -45,12 +55,18 @@ struct MapDolInfo {
 };
 
 struct MapDolInfos {
+  void Fields(auto& json) { json("Blocks", Blocks); }
   MapDolInfos Clone() const { return *this; }
 
   std::vector<MapDolInfo> Blocks;
 };
 
 struct BottomBlockInfo {
+  void Fields(auto& json) {
+    json("X", X)("Y", Y)("Type", Type)("IsVertical", IsVertical)("IsGroupToggle", IsGroupToggle);
+    json("IsRandomPosX", IsRandomPosX)("IsRandomOffset", IsRandomOffset)("Multiply", Multiply);
+  }
+
   int X = 0;
   int Y = 0;
   std::string Type;
@@ -62,6 +78,7 @@ struct BottomBlockInfo {
 };
 
 struct BottomBlockInfos {
+  void Fields(auto& json) { json("list", list); }
   BottomBlockInfos Clone() const { return *this; }
 
   std::vector<BottomBlockInfo> list;
