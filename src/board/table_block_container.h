@@ -19,6 +19,8 @@ class TableBlockContainer {
   using BlockList = std::vector<std::string>;
 
   struct NextInfo {
+    const std::string& DolIndex() const { return s_ChangeDolIndex.empty() ? Info.s_DolIndex : s_ChangeDolIndex; }
+
     std::string strBlock;
     Table::BlockShapeDol Info;
     std::string s_ChangeDolIndex;  // a stone that a skill has put in place of the block's own

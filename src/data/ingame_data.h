@@ -30,6 +30,8 @@ class IngameData {
   // `stage_code` is an E_StageFile times 100 plus a stage id.
   static bool SelectMatching(int stage_code, bool is_score_play);
 
+  static bool IsTutorial() { return e_RoundModeType == E_RoundModeType::Tutorial; }
+
   static void SetRoundModeType(E_RoundModeType type) { e_RoundModeType = type; }
   static void SetStageFileName(std::string_view name) { s_StageFileName = name; }
   static void SetStageId(int id) { i_StageId = id; }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/hooks.h"
 #include "core/mono_singleton.h"
 #include "ingame/popups/popup_base.h"
 
@@ -19,7 +20,7 @@ class Panel;
 class Panel_SysMsg;
 class Sprite;
 
-class PopupScene final : public MonoSingleton<PopupScene> {
+class PopupScene final : public MonoSingleton<PopupScene>, public PopupHooks {
  public:
   void OnCreate() override;
   void Init() override;
@@ -63,6 +64,18 @@ class PopupScene final : public MonoSingleton<PopupScene> {
   // Queues a system message.
   void SetMsg(std::string text);
 
+  // For the services
+
+  void OpenPopup(E_Popup kind) override { Open(kind); }
+  void ClosePopup(E_Popup kind) override { Close(kind); }
+  void CloseAllForSceneChange() override { CloseAll(true); }
+  bool IsPopupOpen(E_Popup kind) override { return IsActive(kind); }
+  void OpenPublicNotice(const std::string& text) override;
+  void OpenErrorNotice(const std::string& api_name, int code, Action on_close) override;
+  void OpenFailNotice(const std::string& api_name, int code) override;
+  bool OpenNoticeOk(const std::string& text, Action on_close) override;
+  void OpenServerRetry(std::shared_ptr<ProtocolBase> protocol, Action on_close) override;
+
   Handle<Camera> PopupCamera;
   Handle<Sprite> sp_Back;
   Handle<Label> label_ClickClose;
@@ -82,4 +95,5 @@ class PopupScene final : public MonoSingleton<PopupScene> {
 
   std::map<E_Popup, std::vector<Handle<PopupBase>>> dic_PopupPool;
   std::deque<std::string> list_SysMsg;
+  std::string close_hint_key_;
 };

@@ -3,10 +3,15 @@
 // A button's handler does nothing unless IsTop(), and closes the window through OnClose(true).
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "board/base_object.h"
 #include "core/types/popup_kind.h"
 #include "engine/base/action.h"
 
+class Label;
 class Panel;
 
 class PopupBase : public BaseObject {
@@ -20,10 +25,19 @@ class PopupBase : public BaseObject {
   // The back key, or a touch beside the window.
   virtual void GoBack() { OnClose(true); }
 
+  // For a button that only closes the window.
+  void OnClicked_Close();
+
   bool IsTop() const;
+
+  // Takes the labels' present texts as keys, and shows them in the chosen language each time the window opens.
+  void KeepLocalised(std::initializer_list<Label*> labels);
 
   E_Popup PopupType = E_Popup::Max;
   Action CallBack_Close;
   Handle<Panel> panel_Main;
   bool IsBgClickedClose = true;
+
+ private:
+  std::vector<std::pair<Handle<Label>, std::string>> localised_;
 };

@@ -38,6 +38,7 @@ class PopupPlayEndInfinite final : public PopupEndInfinite {
   Handle<Node> obj_ScoreBest;
   Handle<Label> label_Best;
   Handle<Button> button_AdsPlay;
+  Handle<Label> label_AdsPlay;
   Handle<Label> label_AdsFree;
   Handle<Label> label_Exit;
   Handle<Label> label_TimeDesc;
@@ -46,9 +47,10 @@ class PopupPlayEndInfinite final : public PopupEndInfinite {
   Routine Coroutine_Time();
   Routine Coroutine_AdsResult(bool watched);
   void ShowSecondsLeft(float seconds);
+  void PassToResult();
 
   RoutineHandle coroutine_Time;
-  std::string s_TimeDesc;
+  std::string s_TimeDesc;  // the key of the countdown's text
   bool advert_asked_ = false;
 };
 

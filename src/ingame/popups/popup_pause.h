@@ -12,8 +12,7 @@ class PopupPause final : public PopupBase {
   void OnCreate() override;
   void SetInfo();
 
-  void GoBack() override { OnClicked_Close(); }
-  void OnClicked_Close();
+  void GoBack() override;
   void OnClicked_Retry();
   void OnClicked_Home();
   void OnClicked_SoundOnOff();

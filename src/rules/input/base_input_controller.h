@@ -2,8 +2,6 @@
 // An input component sits on the game mode's node and turns touches into calls on the mode.
 #pragma once
 
-#include <string_view>
-
 #include "engine/scene/node.h"
 
 class BaseGameMode;
@@ -29,6 +27,9 @@ class BaseInputController : public Component {
 
   // Whether the game takes input at all.
   bool IsPlayOpen() const;
+
+  // Whether a skill or a popup has the touches for now.
+  bool IsInterrupted() const;
 
   Node* Pick(Vec2 point) const;
 

@@ -28,9 +28,10 @@ class RDSInputController final : public BaseInputController {
 
   bool HasBecomeDrag() const;
 
-  // Shows the carried block in its slot again. False when nothing was carried.
-  bool PutBlockBack();
+  void BeginDrag();
+  void EndDrag(bool drop);
 
+  bool carrying_ = false;  // the drag has lifted a block out of its slot
   double tmTouchBegin = 0;
   int performanceFilter = 0;  // the mode hears only every second move
 };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/types/direction.h"
+#include "core/types/pos.h"
 #include "data/enums.h"
 #include "engine/scene/node.h"
 
@@ -19,9 +20,9 @@ class AIEnemy;
 class BaseDol;
 class BaseInputController;
 class BaseSkill;
-class BaseTile;
 class Camera;
 class ClientUser;
+class Sprite;
 class UIIngame_Panel_ModeInfo;
 class UIIngame_Panel_UseInfo;
 
@@ -142,6 +143,7 @@ class BaseGameMode : public Component {
   void AdoptInput(BaseInputController& input, Camera* camera);
 
   std::span<const Vec2> Route() const { return std::span(drawRoute).first(i_DrawIdx); }
+  static std::vector<POS> ToCells(std::span<const Vec2> route) { return {route.begin(), route.end()}; }
   bool AppendToRoute(Vec2 pos);
   bool IsAnyCellTaken(std::span<const Vec2> cells) const;
 
@@ -154,11 +156,12 @@ class BaseGameMode : public Component {
  private:
   void DrawSingle(const std::string& dol, Vec2 cell);
   void DrawGroup(const std::string& dol, int DrawIndex, std::span<const Vec2> DrawRoute);
-  bool DrawLooseStone(const std::string& dol, Vec2 cell);
+  bool DrawLooseStone(const std::string& dol, POS cell);
+  void UseUpFirstBlock();
 
   void MakeSkill(int slot);
   bool ChargeGauge(int slot, const BaseDol& dol);
-  void FlyToGauge(int slot, Node& flyer, Action arrived);
+  void BringToGauge(int slot, Sprite& flyer, Action arrived);
   void ShareWithRandomSlot(BaseDol& dol);
   void BackUpGauge(int slot) const;
 };

@@ -74,6 +74,13 @@ class IngameMission {
   static bool CheckCollectionObject(BaseObject* Obj, Action EndCallBack);
   static int i_PlayRewardPoint();
 
+  // The object as that kind of piece, if it is one and has its table record.
+  template <class Piece>
+  static Piece* AsPiece(BaseObject* object) {
+    auto* piece = dynamic_cast<Piece*>(object);
+    return piece && piece->TableInfo ? piece : nullptr;
+  }
+
   static inline int i_GoalMissionCount = 0;
   static inline int64_t l_MeMissionCount = 0;
   static inline bool IsMissionClear = false;
@@ -96,6 +103,5 @@ class IngameMission {
 
  private:
   static Check GainCheck(E_MissionTargetType target);
-  static Check OccupyCheck(E_MissionTargetType target);
   static void SetOccupyMission();
 };

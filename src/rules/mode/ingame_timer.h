@@ -11,6 +11,7 @@ class IngameTimer {
   static void SetPause(bool IsPause) { IsPlay = !IsPause; }
   static void AddPlayTime(float fTime);
   static float GetTotalElapsedTime();
+  static bool HasRunOut() { return b_ModeTime && f_RemainTime <= 0; }
 
   // Measures how long the application was out of focus.
   static void SetFocusPause(bool IsPause);

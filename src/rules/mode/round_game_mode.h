@@ -5,6 +5,7 @@
 // Only one check pass runs at a time; a placement made during one reserves another.
 #pragma once
 
+#include "core/types/shape_type.h"
 #include "rules/mode/base_game_mode.h"
 
 class RDSInputController;
@@ -79,7 +80,8 @@ class RoundGameMode final : public BaseGameMode {
   void RecoverSlot(int slot, const std::string& block, E_Direction dir);
 
   void StartCheckPass();
-  void StartDrawSpaceCheck();
+  RoutineHandle StartDrawSpaceCheck();
+  Routine FinishTutorialStep();
 
   void PickUpBlock(Node* slot_node);
   void BeginStroke(Node* touched);
@@ -92,10 +94,12 @@ class RoundGameMode final : public BaseGameMode {
 
   void ShiftTray();
   void ReplaceIfUnfit(int slot);
-  void ReplaceBlock(int slot, std::string_view block, E_Direction dir);
+  void ReplaceBlock(int slot, E_ShapeType shape, E_Direction dir);
   void OpenNewTray();
   void RetestBannedSlots();
 
   Routine WaitOutTimePenalty();
   Routine PayTurnPenalty();
+
+  bool recovered_ = false;  // this game was restored from the backup
 };

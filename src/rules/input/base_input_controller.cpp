@@ -1,0 +1,94 @@
+#include "rules/input/base_input_controller.h"
+
+#include "ingame/ingame_scene.h"
+#include "core/state/my_player_prefs.h"
+#include "core/util/helper.h"
+#include "engine/platform/input.h"
+#include "engine/ui/collider.h"
+#include "engine/ui/sprite.h"
+#include "frontend/popups/popup_scene.h"
+#include "rules/mode/base_game_mode.h"
+
+namespace {
+
+constexpr Vec3 offFinger{0.02f, 0, 0};
+constexpr std::string_view kFingerUp = "FingerL1";
+constexpr std::string_view kFingerDown = "FingerL2";
+
+// Values of sprtDelay.
+constexpr int kFadeBegin = 10;
+constexpr int kFadeEnd = 19;
+
+}  // namespace
+
+void BaseInputController::OnCreate() {
+  if (!MyPlayerPrefs::ShowPointerOn()) return;
+  sprtFinger = IngameScene::Instance().fingerPointer;
+  fingerPointer = sprtFinger->GetNode();
+  showFinger = true;
+}
+
+void BaseInputController::ReadTouches() {
+  const std::vector<Touch>& touches = Input::Touches();
+  if (touches.empty()) return;
+
+  const Touch touch = touches.front();
+  if (touches.size() > 1 || touch.IsOver()) {
+    EndStep();
+  } else if (touch.phase == TouchPhase::Began) {
+    BeginStep(touch.position);
+  } else if (touch.phase == TouchPhase::Moved) {
+    MoveStep(touch.position);
+  }
+}
+
+bool BaseInputController::IsPlayOpen() const {
+  return IsUpdate && !IngameScene::Instance().IsGameEnd() && ParentGameMode->IsInputUpdate();
+}
+
+bool BaseInputController::IsInterrupted() const {
+  return ParentGameMode->IsAnySkillUsing() || PopupScene::Instance().IsActiveBlocking();
+}
+
+Node* BaseInputController::Pick(Vec2 point) const {
+  const Collider* hit = Collider::Raycast(PeeKingCamera->ScreenPointToRay(point));
+  return hit ? &hit->GetNode() : nullptr;
+}
+
+// The finger pointer
+
+void BaseInputController::ShowFinger(Vec2 point) {
+  if (!showFinger) return;
+  MoveFinger(point);
+  fingerPointer->Show();
+  Helper::SetSprite(sprtFinger, kFingerUp);
+  sprtDelay = 0;
+}
+
+void BaseInputController::MoveFinger(Vec2 point) {
+  if (showFinger) fingerPointer->SetPosition(PeeKingCamera->ScreenToWorld(point) + offFinger);
+}
+
+void BaseInputController::PressFinger(int after_moves) {
+  if (!showFinger) return;
+  if (sprtDelay < after_moves) {
+    ++sprtDelay;
+  } else {
+    Helper::SetSprite(sprtFinger, kFingerDown);
+  }
+}
+
+void BaseInputController::LiftFinger() {
+  if (!showFinger || sprtDelay >= kFadeBegin) return;
+  sprtDelay = kFadeBegin;
+  Helper::SetSprite(sprtFinger, kFingerUp);
+}
+
+void BaseInputController::FadeFinger() {
+  if (!showFinger || sprtDelay < kFadeBegin) return;
+  if (sprtDelay < kFadeEnd) {
+    ++sprtDelay;
+  } else {
+    fingerPointer->Hide();
+  }
+}

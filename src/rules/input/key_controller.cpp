@@ -1,0 +1,28 @@
+#include "rules/input/key_controller.h"
+
+#include "core/services/scene_loading_manager.h"
+#include "ingame/ingame_scene.h"
+#include "core/state/my_player_prefs.h"
+#include "data/ingame_data.h"
+#include "engine/platform/input.h"
+#include "frontend/popups/popup_scene.h"
+
+namespace {
+
+// The lobby guide's first step leads the player into a round. The endless game has no such guide, and stays at that step.
+bool IsGuidedRound() { return !MyPlayerPrefs::InfiniteGame() && MyPlayerPrefs::LobbyGuide() == 1; }
+
+}  // namespace
+
+void KeyController::OnUpdate() {
+  if (Input::BackKeyReleased()) EscController::EscKeyProcess();
+}
+
+void EscController::EscKeyProcess() {
+  PopupScene& popups = PopupScene::Instance();
+  if (popups.PopupCount() > 0) return popups.LastClose();
+
+  if (SceneLoadingManager::IsCurrentScene(e_SceneType::Ingame)) {
+    if (!IngameData::IsTutorial() && !IsGuidedRound()) IngameScene::Instance().SetPause(true, true);
+  }
+}
