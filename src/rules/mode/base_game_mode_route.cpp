@@ -1,8 +1,8 @@
 // The route of the present touch, and the default touch flow, which draws the first block of the queue.
 #include "board/base_tile.h"
 #include "board/player_board.h"
-#include "board/table_block_container.h"
 #include "board/shapes/shape_helper.h"
+#include "board/table_block_container.h"
 #include "core/types/vectors.h"
 #include "rules/engine/client_user.h"
 #include "rules/mode/base_game_mode.h"
@@ -23,9 +23,9 @@ bool BaseGameMode::AddDrawPos(Vec2 pos) {
 
 bool BaseGameMode::TestDrawPos(Vec2 pos) const { return UserMe->BoardInfo->IsEnableDraw(POS(pos)); }
 
-void BaseGameMode::SetHilightTile(Vec2 pos) { UserMe->BoardInfo->SetHilight(POS(pos), true); }
+void BaseGameMode::SetHilightTile(Vec2 pos) { UserMe->BoardInfo->SetHilight(POS(pos).x, POS(pos).y, true); }
 
-void BaseGameMode::ResetHilightTile(Vec2 pos) { UserMe->BoardInfo->SetHilight(POS(pos), false); }
+void BaseGameMode::ResetHilightTile(Vec2 pos) { UserMe->BoardInfo->SetHilight(POS(pos).x, POS(pos).y, false); }
 
 void BaseGameMode::RemoveOneDraw() {
   if (i_DrawIdx == 0) return;
@@ -95,7 +95,8 @@ void BaseGameMode::DrawGroup(const std::string& dol, int DrawIndex, std::span<co
     }
   } else {
     const bool firm = UserMe->FindUnderFirmBlocks(cells, DrawIndex);
-    UserMe->SetGroupBlockInfo(dol, DrawIndex, UserMe->GetFreeObjectIds(DrawIndex), cells, firm, UserMe->GetFreeGroupId());
+    UserMe->SetGroupBlockInfo(dol, DrawIndex, UserMe->GetFreeObjectIds(DrawIndex), cells, firm,
+                              UserMe->GetFreeGroupId());
   }
   UseUpFirstBlock();
 }

@@ -1,19 +1,20 @@
 // The two skill slots and their gauges.
 #include "board/pieces/base_dol.h"
 #include "board/player_board.h"
-#include "effects/ingame_depth.h"
-#include "core/state/backup_manager.h"
 #include "core/services/tutorial_manager.h"
-#include "core/state/my_collection.h"
+#include "core/state/backup_manager.h"
 #include "core/state/my_buff.h"
-#include "ingame/ingame_scene.h"
-#include "ingame/hud/panel_use_info.h"
+#include "core/state/my_collection.h"
 #include "core/state/my_player_prefs.h"
 #include "core/util/helper.h"
 #include "data/game_value.h"
 #include "data/ingame_data.h"
+#include "data/records/skills.h"
+#include "effects/ingame_depth.h"
 #include "engine/base/clock.h"
 #include "engine/ui/sprite.h"
+#include "ingame/hud/panel_use_info.h"
+#include "ingame/ingame_scene.h"
 #include "rules/engine/client_user.h"
 #include "rules/mode/base_game_mode.h"
 #include "rules/mode/ingame_mission.h"
@@ -126,13 +127,13 @@ bool BaseGameMode::AddSkillGage(BaseDol* Dol, Action obj) {
 
   if (!ChargeGauge(kSelectSlot, *Dol)) return AddSkillGage(kRandomSlot, Dol, std::move(obj));
   ShareWithRandomSlot(*Dol);
-  BringToGauge(kSelectSlot, *Dol->sprite_Dol, std::move(obj));
+  BringToGauge(kSelectSlot, *Dol->sprite, std::move(obj));
   return true;
 }
 
 bool BaseGameMode::AddSkillGage(int Index, BaseDol* Dol, Action obj) {
   if (!ChargeGauge(Index, *Dol)) return false;
-  BringToGauge(Index, *Dol->sprite_Dol, std::move(obj));
+  BringToGauge(Index, *Dol->sprite, std::move(obj));
   return true;
 }
 
@@ -154,7 +155,7 @@ void BaseGameMode::ShareWithRandomSlot(BaseDol& dol) {
   twin.SetLocalPosition(stone.LocalPosition());
   twin.SetLocalScale(stone.LocalScale());
   Sprite& picture = twin.Add<Sprite>();
-  picture.SetSize(dol.sprite_Dol->Size());
+  picture.SetSize(dol.sprite->Size());
   Helper::SetSprite(&picture, dol.TableInfo->s_Resource);
   BringToGauge(kRandomSlot, picture, [twin = Handle<Node>(twin)] {
     if (twin) twin->Destroy();
@@ -173,9 +174,7 @@ void BaseGameMode::BringToGauge(int slot, Sprite& flyer, Action arrived) {
   });
 }
 
-void BaseGameMode::BackUpGauge(int slot) const {
-  BackupManager::Instance().SetSkillPoint(slot, i_CurSkillPoint[slot]);
-}
+void BaseGameMode::BackUpGauge(int slot) const { BackupManager::Instance().SetSkillPoint(slot, i_CurSkillPoint[slot]); }
 
 // The gauges
 

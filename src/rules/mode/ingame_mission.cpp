@@ -1,19 +1,19 @@
 #include "rules/mode/ingame_mission.h"
 
+#include "board/pieces/base_capsule.h"
 #include "board/pieces/base_dol.h"
 #include "board/pieces/base_gimmick.h"
-#include "board/pieces/base_capsule.h"
-#include "effects/ingame_depth.h"
-#include "core/state/backup_manager.h"
 #include "core/services/sound_manager.h"
-#include "ingame/ingame_scene.h"
-#include "ingame/panels/panel_mode_info.h"
+#include "core/state/backup_manager.h"
 #include "core/state/my_player_prefs.h"
 #include "core/util/game_log.h"
 #include "data/game_value.h"
 #include "data/ingame_data.h"
 #include "data/table_manager.h"
+#include "effects/ingame_depth.h"
 #include "engine/ui/sprite.h"
+#include "ingame/ingame_scene.h"
+#include "ingame/panels/panel_mode_info.h"
 #include "rules/mode/base_game_mode.h"
 
 namespace {
@@ -50,7 +50,7 @@ bool Collect(Piece* piece, const Action& arrived) {
   if (collectible == std::end(kCollectibles) || !IsWanted(*collectible)) return false;
 
   ++*collectible->count;
-  piece->MainSprite()->SetDepth(ToInt(E_IngameDepth::SkillGage));
+  piece->sprite->SetDepth(ToInt(E_IngameDepth::SkillGage));
   IngameScene::Instance().PlayEffectTrailUI(&piece->GetNode(), collectible->goal, {}, kFlightDelay, [arrived] {
     IngameScene::Instance().UIModeInfo()->UpdateCollectPoint();
     Run(arrived);

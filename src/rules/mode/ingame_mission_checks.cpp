@@ -1,12 +1,12 @@
 // The missions' checks. A gain mission counts what is cleared; an occupy mission counts what stands on the board.
+#include "board/base_tile.h"
+#include "board/pieces/base_capsule.h"
 #include "board/pieces/base_dol.h"
 #include "board/pieces/base_gimmick.h"
-#include "board/pieces/base_capsule.h"
-#include "board/base_tile.h"
-#include "ingame/ingame_scene.h"
 #include "data/table_manager.h"
 #include "engine/base/random.h"
 #include "engine/ui/sprite.h"
+#include "ingame/ingame_scene.h"
 #include "rules/engine/client_user.h"
 #include "rules/mode/base_game_mode.h"
 #include "rules/mode/ingame_mission.h"
@@ -66,7 +66,7 @@ void Relist(Mission::OccupyLists<std::string, Piece>& lists, Piece* piece) {
 
   Unlist(*lists, piece);
   (*lists)[piece->TableInfo->s_Index].push_back(piece);
-  Mission::CheckMission(piece, piece->MainSprite(), false, Mission::kObjectCleared);
+  Mission::CheckMission(piece, piece->sprite, false, Mission::kObjectCleared);
 }
 
 void SetOccupied(int count) {
@@ -133,7 +133,7 @@ void IngameMission::SetPaintTile(BaseTile* tile) {
   if (!tile->IsDrawEnable()) return;
 
   (*dic_PaintTile)[tile->e_Paint].push_back(tile);
-  CheckMission(tile, tile->MainSprite(), false, kObjectCleared);
+  CheckMission(tile, tile->sprite, false, kObjectCleared);
 }
 
 void IngameMission::SetDol(BaseDol* dol) { Relist(dic_Dol, dol); }
