@@ -1,0 +1,88 @@
+#include "engine/tween/tween.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/tween/tween_components.h"
+#include "support/frames.h"
+
+namespace {
+
+TEST(Ease, CurvesHitTheirKnownValues) {
+  const std::tuple<Ease, float, float> cases[] = {
+      {Ease::InQuad, 0.5f, 0.25f}, {Ease::OutCubic, 0.5f, 0.875f},     {Ease::InOutQuad, 0.75f, 0.875f},
+      {Ease::OutCirc, 0.2f, 0.6f}, {Ease::OutBounce, 1 / 2.75f, 1.0f}, {Ease::OutElastic, 1.0f, 1.0f},
+      {Ease::Punch, 1.0f, 0.0f},   {Ease::Shake, 0.75f, -1.0f},        {Ease::Shake, 1.0f, 0.0f},
+  };
+  for (const auto& [ease, t, value] : cases) EXPECT_NEAR(Eased(ease, t), value, 1e-4f) << static_cast<int>(ease);
+}
+
+TEST(BezierPath, IsWalkedByLength) {
+  const BezierPath path({0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {100, 0, 0});
+  EXPECT_NEAR(path.Point(0.25f).x, 25, 0.2f);
+  EXPECT_EQ(path.Point(1).x, 100);
+}
+
+TEST(Tween, StartsAfterItsDelayAndGoesOnWhileInactive) {
+  Node& node = Node::Create();
+  int completions = 0;
+  const Handle<Tween> tween = Tween::MoveLocalX(node, 30, 0.4f).SetDelay(0.2f).OnComplete([&] { ++completions; });
+  node.Hide();
+  RunSeconds(0.2);
+  node.SetLocalPosition(10, 0);
+  RunSeconds(0.2);
+  EXPECT_NEAR(node.LocalPosition().x, 20, 1e-3f);
+  RunSeconds(0.2);
+  EXPECT_EQ(node.LocalPosition().x, 30);
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(tween);
+}
+
+TEST(Tween, RepeatsFromTheStartOrPingPongs) {
+  Node& repeating = Node::Create();
+  Node& returning = Node::Create();
+  Tween::MoveLocalX(repeating, 100, 1).SetRepeat(2);
+  Tween::MoveLocalX(returning, 100, 1).SetPingPong(1);
+  RunSeconds(1.25);
+  EXPECT_NEAR(repeating.LocalPosition().x, 25, 1e-2f);
+  EXPECT_NEAR(returning.LocalPosition().x, 75, 1e-2f);
+  RunSeconds(1);
+  EXPECT_EQ(repeating.LocalPosition().x, 100);
+  EXPECT_EQ(returning.LocalPosition().x, 0);
+}
+
+TEST(Tween, NeverCompletesOnceCancelledOrDestroyed) {
+  const std::function<void(Tween&, Node&)> ends[] = {
+      [](Tween& tween, Node&) { Tween::Cancel(&tween); },
+      [](Tween&, Node& node) { Tween::Cancel(node); },
+      [](Tween&, Node&) { Tween::CancelAll(); },
+      [](Tween&, Node& node) { node.Destroy(); },
+  };
+  for (const auto& end : ends) {
+    Node& node = Node::Create();
+    const Handle<Tween> tween = Tween::Scale(node, 2.0f, 0.2f).OnComplete([] { ADD_FAILURE(); });
+    end(*tween, node);
+    RunSeconds(0.5);
+    EXPECT_FALSE(tween);
+  }
+}
+
+TEST(TweenComponent, ANewOneReplacesTheRunningOneOfItsKind) {
+  Node& node = Node::Create();
+  TweenPosition::Begin(node, 1, {100, 0, 0}).on_finished = [] { ADD_FAILURE(); };
+  TweenScale::Begin(node, 1, Vec3(3));
+  RunSeconds(0.5);
+  int finished = 0;
+  TweenPosition::Begin(node, 1, {0, 0, 0}).on_finished = [&] { ++finished; };
+  RunSeconds(0.5);
+  EXPECT_NEAR(node.LocalPosition().x, 25, 1e-2f);
+  EXPECT_EQ(node.LocalScale().x, 3);
+
+  node.Hide();
+  RunSeconds(1);
+  EXPECT_EQ(finished, 0);
+  node.Show();
+  RunSeconds(1);
+  EXPECT_EQ(finished, 1);
+}
+
+}  // namespace

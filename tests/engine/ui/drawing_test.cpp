@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/image_effect.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+
+namespace {
+
+constexpr Color kRed = Rgb(0xff0000);
+constexpr Color kBlue = Rgb(0x0000ff);
+constexpr IVec2 kSurface = {450, 800};
+
+class Drawing : public testing::Test {
+ protected:
+  Drawing() { screen_.SetLocalScale(1 / kLayoutUnitsPerWorldUnit); }
+  ~Drawing() override { Renderer::ReleaseContext(); }
+
+  static Sprite& Box(Node& parent, Color color, Vec2 position = {}, int depth = 0) {
+    auto& box = parent.AddChild("Box").Add<Sprite>();
+    box.GetNode().SetLocalPosition(position.x, position.y);
+    box.SetSpriteName("white");
+    box.SetSize({200, 200});
+    box.SetColor(color);
+    box.SetDepth(depth);
+    return box;
+  }
+
+  // Whether the picture has that colour at a screen point.
+  static testing::AssertionResult Shows(Vec2 point, Color color) {
+    const Color found = Renderer::Capture(kSurface).At((450 + point.x) / 2, (800 - point.y) / 2);
+    if (glm::distance(Vec3(found), Vec3(color)) < 0.03f) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "found " << found.r << ' ' << found.g << ' ' << found.b;
+  }
+
+  std::unique_ptr<Window> window_ = Window::OpenOffscreen();
+  Node& screen_ = Node::Create();
+  Camera& camera_ = screen_.AddChild("Camera").Add<Camera>();
+};
+
+TEST_F(Drawing, PanelDepthComesBeforeWidgetDepth) {
+  Box(screen_, kRed, {0, 300}, 9);
+  Box(screen_, kBlue, {0, 300}, 1);
+  EXPECT_TRUE(Shows({0, 300}, kRed));
+  EXPECT_EQ(Renderer::FrameStatistics().draw_calls, 1);
+
+  auto& panel = screen_.AddChild("Panel").Add<Panel>();
+  panel.SetDepth(1);
+  panel.SetClip(Rect{{0, 0}, {400, 400}});
+  Box(panel.GetNode(), kWhite, {0, 300}, -5);
+  EXPECT_TRUE(Shows({50, 300}, kWhite));
+  EXPECT_TRUE(Shows({-50, 300}, kRed));
+}
+
+TEST_F(Drawing, AlphaMultipliesDownTheTree) {
+  auto& group = screen_.AddChild("Group").Add<Widget>();
+  group.SetAlpha(0.5f);
+  Box(group.GetNode(), WithAlpha(kWhite, 0.5f));
+  EXPECT_TRUE(Shows({}, kWhite * 0.25f));
+}
+
+TEST_F(Drawing, FillsShowTheirShare) {
+  Sprite& box = Box(screen_, kRed);
+  box.SetType(SpriteType::Filled);
+  box.SetFillAmount(0.3f);
+  EXPECT_TRUE(Shows({80, 80}, kRed));
+  EXPECT_TRUE(Shows({80, -80}, kBlack));
+  box.SetInvert(true);
+  EXPECT_TRUE(Shows({80, 80}, kBlack));
+  EXPECT_TRUE(Shows({-80, 80}, kRed));
+  box.SetFillDirection(FillDirection::Horizontal);
+  EXPECT_TRUE(Shows({60, -80}, kRed));
+  EXPECT_TRUE(Shows({20, -80}, kBlack));
+}
+
+TEST_F(Drawing, TextAndLinesLeaveInk) {
+  auto& label = screen_.AddChild("Label").Add<Label>();
+  label.SetOverflow(Overflow::ResizeFreely);
+  label.SetFontSize(300);
+  label.SetText("[ff0000]I");
+  EXPECT_TRUE(Shows({}, kRed));
+  EXPECT_TRUE(Shows({0, 140}, kBlack));
+
+  auto& line = screen_.AddChild("Line").Add<LineRenderer>();
+  line.points = {{-0.5f, 0.5f, 0}, {0, 0.5f, 0}, {0.5f, 0.5f, 0}};
+  line.width = 0.05f;
+  EXPECT_TRUE(Shows({200, 410}, kWhite));
+  EXPECT_TRUE(Shows({200, 430}, kBlack));
+}
+
+TEST_F(Drawing, ImageEffectsWorkOnlyWhileEnabled) {
+  Box(screen_, kRed, {0, 300});
+  auto& grayscale = camera_.GetNode().Add<Grayscale>();
+  EXPECT_TRUE(Shows({0, 300}, kWhite * 0.299f));
+  grayscale.SetEnabled(false);
+  EXPECT_TRUE(Shows({0, 300}, kRed));
+
+  camera_.GetNode().Add<MotionBlur>();
+  EXPECT_TRUE(Shows({0, 300}, kRed));
+  EXPECT_FALSE(Shows({104, 300}, kBlack));
+}
+
+TEST_F(Drawing, APerspectiveCameraDrawsItsOwnPlaceIntoATexture) {
+  Node& aside = screen_.AddChild("Aside");
+  aside.SetLocalPosition(8000, 0);
+  Box(aside, kRed, {0, 100});
+  auto& eye = aside.AddChild("Eye").Add<Camera>();
+  eye.GetNode().SetLocalPosition({0, 0, -400});
+  eye.orthographic = false;
+  eye.field_of_view = 90;
+  eye.background = kBlue;
+  eye.target = Texture::MakeRenderTarget({128, 128});
+
+  auto& window = screen_.AddChild("Window").Add<TextureWidget>();
+  window.SetTexture(eye.target);
+  window.SetSize({400, 400});
+  EXPECT_TRUE(Shows({0, 80}, kRed));
+  EXPECT_TRUE(Shows({0, 120}, kBlue));
+  EXPECT_TRUE(Shows({0, -50}, kBlue));
+}
+
+TEST_F(Drawing, OnlyAChangedFrameNeedsDrawing) {
+  Sprite& box = Box(screen_, kRed);
+  box.SetMaterial(Material::Make("Grayscale"));
+  EXPECT_TRUE(Renderer::Prepare(kSurface));
+  EXPECT_FALSE(Renderer::Prepare(kSurface));
+  box.GetMaterial()->SetFloat("_Amount", 1);
+  EXPECT_TRUE(Renderer::Prepare(kSurface));
+  box.Hide();
+  EXPECT_TRUE(Renderer::Prepare(kSurface));
+  box.GetNode().SetLocalPosition(5, 5);
+  EXPECT_FALSE(Renderer::Prepare(kSurface));
+}
+
+}  // namespace
