@@ -23,6 +23,20 @@ struct Command {
   void (*run)(Call&);
 };
 
+void Place(Call& call) {
+  const int slot = call.in.Int();
+  call.driver.Place(slot, call.in.Cell());
+}
+
+void StartRound(Call& call) {
+  const auto mode = ParseEnum<E_RoundModeType>(call.in.Word());
+  if (!mode || mode == E_RoundModeType::Tutorial || mode == E_RoundModeType::Max) {
+    throw DriverError("the mode is Score, Collect, Explore or Stage");
+  }
+  const std::string_view file = call.in.Word();
+  call.driver.StartRound(*mode, file, call.in.Int());
+}
+
 constexpr Command kCommands[] = {
     {"wait", "SECONDS", [](Call& call) { call.driver.Wait(call.in.Float()); }},
     {"down", "X Y", [](Call& call) { call.driver.Down(call.in.Point()); }},
@@ -32,6 +46,11 @@ constexpr Command kCommands[] = {
     {"focus", "0|1", [](Call& call) { call.driver.Focus(call.in.Flag()); }},
     {"type", "TEXT...", [](Call& call) { call.driver.Type(call.in.Rest()); }},
     {"tap", "HANDLER", [](Call& call) { call.driver.Tap(call.in.Word()); }},
+    {"cell", "X Y", [](Call& call) { call.driver.TapCell(call.in.Cell()); }},
+    {"turn", "SLOT", [](Call& call) { call.driver.Turn(call.in.Int()); }},
+    {"place", "SLOT X Y", Place},
+    {"bot", "N", [](Call& call) { call.answer["placed"] = call.driver.Bot(call.in.Int()); }},
+    {"round", "MODE FILE ID", StartRound},
     {"shot", "FILE...", [](Call& call) { call.driver.Shot(std::string(call.in.Rest())); }},
     {"state", "", [](Call& call) { DescribeState(call.driver, call.answer); }},
 };

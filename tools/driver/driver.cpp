@@ -9,8 +9,9 @@
 #include "engine/platform/input.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
-#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
 #include "engine/ui/ui_input.h"
+#include "frontend/popups/popup_scene.h"
 
 namespace {
 
@@ -96,6 +97,14 @@ void Driver::Tap(std::string_view handler) {
 }
 
 std::string Driver::Scene() const { return Scenes::ActiveName(); }
+
+std::vector<std::string> Driver::Popups() const {
+  std::vector<std::string> kinds;
+  if (const PopupScene* popups = World::Find<PopupScene>()) {
+    for (const PopupBase* popup : popups->list_ActivePopup) kinds.emplace_back(EnumName(popup->PopupType));
+  }
+  return kinds;
+}
 
 std::vector<std::string> Driver::Buttons() const {
   std::vector<std::string> handlers;

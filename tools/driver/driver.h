@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "data/enums.h"
 #include "engine/base/math.h"
 
 class Window;
@@ -46,9 +47,27 @@ class Driver final {
   // Touches the topmost button that is bound to this handler and can be reached.
   void Tap(std::string_view handler);
 
+  // In a round (driver_round.cpp)
+
+  // Sets up that stage and asks for the in-game scene. With the endless-game switch on, a score round is endless.
+  void StartRound(E_RoundModeType mode, std::string_view file, int stage_id);
+
+  // Runs frames until a touch on the tray would be taken. False at a popup or the round's end.
+  bool WaitUntilReady();
+
+  void TapCell(IVec2 cell);
+  void Turn(int slot);
+
+  // Drags or draws the block so that the lower left corner of its bounding box lies on that cell.
+  void Place(int slot, IVec2 corner);
+
+  // Makes up to that many placements, and answers how many.
+  int Bot(int placements);
+
   // Looking
 
   std::string Scene() const;
+  std::vector<std::string> Popups() const;   // from bottom to top
   std::vector<std::string> Buttons() const;  // the handlers that a touch can reach
   std::vector<std::string> Labels() const;   // the texts on screen
 

@@ -1,21 +1,24 @@
 #include "rules/input/key_controller.h"
 
 #include "core/services/scene_loading_manager.h"
-#include "ingame/ingame_scene.h"
 #include "core/state/my_player_prefs.h"
 #include "data/ingame_data.h"
 #include "engine/platform/input.h"
+#include "frontend/ads/local_advert.h"
 #include "frontend/popups/popup_scene.h"
+#include "ingame/ingame_scene.h"
 
 namespace {
 
-// The lobby guide's first step leads the player into a round. The endless game has no such guide, and stays at that step.
+// The lobby guide's first step leads the player into a round. The endless game has no such guide, and stays at that
+// step.
 bool IsGuidedRound() { return !MyPlayerPrefs::InfiniteGame() && MyPlayerPrefs::LobbyGuide() == 1; }
 
 }  // namespace
 
 void KeyController::OnUpdate() {
-  if (Input::BackKeyReleased()) EscController::EscKeyProcess();
+  // An advert covers the game, which must not react behind it.
+  if (Input::BackKeyReleased() && !LocalAdvert::IsPlaying()) EscController::EscKeyProcess();
 }
 
 void EscController::EscKeyProcess() {
