@@ -1,0 +1,75 @@
+// A running endless game whose board a test rebuilds from a stage of its own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "board/pieces/base_dol.h"
+#include "board/player_board.h"
+#include "data/game_value.h"
+#include "driver/driver.h"
+#include "ingame/ingame_scene.h"
+#include "rules/engine/client_user.h"
+#include "rules/mode/base_game_mode.h"
+#include "support/frames.h"
+#include "support/temp_folder.h"
+
+class BoardFixture : public testing::Test {
+ protected:
+  using Picture = std::vector<std::string>;
+
+  void SetUp() override {
+    ASSERT_TRUE(RunUntil([] { return IngameScene::Existing() && IngameScene::Existing()->IsStarted(); }));
+    RunSeconds(2);
+    stage.i_MapWidth = stage.i_MapHeight = 9;
+    stage.MapTiles.emplace();
+    stage.MapDols.emplace();
+    stage.MapSupplyDols.emplace();
+  }
+
+  static PlayerBoard& Board() { return *IngameScene::Instance().Board; }
+  static ClientUser& User() { return *IngameScene::GameMode()->UserMe; }
+
+  // Empties the board and builds it from `stage`.
+  void Build() {
+    auto& current = const_cast<Table::StageInfo&>(*IngameScene::CurStageInfo());
+    current.MapDols.reset();
+    current.list_Gimmick.clear();
+    User().Reset();
+    current = stage;
+    Board().SetBoardNextStage();
+  }
+
+  Table::MapTileInfo& AddTile(int x, int y, std::string id) { return Add(stage.MapTiles->Tiles, x, y, id); }
+  Table::MapDolInfo& AddStone(int x, int y, std::string id = "stone_rose") { return Add(stage.MapDols->Blocks, x, y, id); }
+  Table::MapDolInfo& AddSupply(int x, int y, std::string id) { return Add(stage.MapSupplyDols->Blocks, x, y, id); }
+
+  // The board from its top row down: the first letter of a plain stone's colour, '#' for any other stone.
+  static Picture Rows() {
+    Picture rows(Board().CurHeight, std::string(Board().CurWidth, '.'));
+    for (POS cell : User().Cells()) {
+      const BaseDol* dol = User().GetDol(cell);
+      if (!dol) continue;
+      rows[rows.size() - 1 - cell.y][cell.x] = dol->ObjectName.starts_with("stone_") ? dol->ObjectName[6] : '#';
+    }
+    return rows;
+  }
+
+  void Resize(int width, int height) {
+    stage.i_MapWidth = width;
+    stage.i_MapHeight = height;
+  }
+
+  TempFolder folder;
+  Driver driver{{.data_dir = folder.Path()}};
+  Table::StageInfo stage;
+
+ private:
+  template <class Entry>
+  static Entry& Add(std::vector<Entry>& map, int x, int y, const std::string& id) {
+    Entry& entry = map.emplace_back();
+    entry.X = x;
+    entry.Y = y;
+    entry.Type = id;
+    return entry;
+  }
+};
