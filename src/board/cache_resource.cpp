@@ -5,7 +5,11 @@
 #include "core/util/game_log.h"
 #include "core/util/helper.h"
 #include "data/table_manager.h"
+#include "effects/beams/line_beams.h"
+#include "effects/beams/ui_lightning_anim_fx.h"
 #include "engine/ui/sprite.h"
+#include "ingame/hud/panel_ingame_effect.h"
+#include "ingame/ingame_scene.h"
 #include "ingame/num_effect.h"
 
 namespace {
@@ -19,6 +23,8 @@ T* SpawnWith(const Template* source, Node* parent) {
   Node* copy = Spawn(source, parent);
   return copy ? &copy->GetOrAdd<T>() : nullptr;
 }
+
+Node* OrEffectPanel(Node* parent) { return parent ? parent : &IngameScene::Instance().panel_Effect->GetNode(); }
 
 }  // namespace
 
@@ -49,6 +55,18 @@ Node* CacheResource::SpawnDol(Node* parent) const { return Spawn(PrefabDol, pare
 Node* CacheResource::SpawnGimmick(Node* parent) const { return Spawn(PrefabGimmick, parent); }
 
 Node* CacheResource::SpawnLCEffect(Node* parent) const { return Spawn(PrefabLCEffect, parent); }
+
+UILightningAnimFx* CacheResource::SpawnUILightningAnim(Node* parent) const {
+  return SpawnWith<UILightningAnimFx>(Fx_UILightningAnim, parent);
+}
+
+UIDrawSpriteFx* CacheResource::SpawnPlasmaEffect(Node* parent) const {
+  return SpawnWith<UIDrawSpriteFx>(Fx_UIPlasma, OrEffectPanel(parent));
+}
+
+UIDrawSpriteFx* CacheResource::SpawnBadPlasmaEffect(Node* parent) const {
+  return SpawnWith<UIDrawSpriteFx>(Fx_UIBadPlasma, OrEffectPanel(parent));
+}
 
 NumEffect* CacheResource::SpawnNumEffect(Node* parent) const { return SpawnWith<NumEffect>(Fx_Num, parent); }
 

@@ -43,6 +43,12 @@ class CacheResource final : public MonoSingleton<CacheResource> {
   Node* SpawnDol(Node* parent) const;
   Node* SpawnGimmick(Node* parent) const;
   Node* SpawnLCEffect(Node* parent) const;
+  UILightningAnimFx* SpawnUILightningAnim(Node* parent) const;
+
+  // Without a parent, under the in-game scene's effect panel.
+  UIDrawSpriteFx* SpawnPlasmaEffect(Node* parent = nullptr) const;
+  UIDrawSpriteFx* SpawnBadPlasmaEffect(Node* parent = nullptr) const;
+
   NumEffect* SpawnNumEffect(Node* parent) const;
   NumEffectShake* SpawnNumEffectShake(Node* parent) const;
   Sprite* SpawnSprite(E_SpriteObject kind, Node* parent) const;

@@ -14,3 +14,8 @@ void AnimationPlayer::OnUpdate() {
   playing_ = time_ < length_;
   clip_(Clamp01(time_ / length_));
 }
+
+void ClipFx::Play() {
+  BaseVfx::Play();
+  for (AnimationPlayer* player : GetNode().GetAllInChildren<AnimationPlayer>()) player->Play();
+}

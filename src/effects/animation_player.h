@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "engine/scene/node.h"
+#include "effects/base_vfx.h"
 
 class AnimationPlayer final : public Component {
  public:
@@ -25,4 +25,10 @@ class AnimationPlayer final : public Component {
   Clip clip_;
   float time_ = 0;
   bool playing_ = false;
+};
+
+// Lets another effect replay the clips on this node.
+class ClipFx final : public BaseVfx {
+ public:
+  void Play() override;
 };

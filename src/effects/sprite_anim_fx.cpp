@@ -1,6 +1,5 @@
 #include "effects/sprite_anim_fx.h"
 
-#include "core/types/gbv.h"
 #include "core/types/vectors.h"
 #include "engine/base/random.h"
 #include "engine/tween/tween.h"
@@ -36,16 +35,10 @@ void FrameAnimFx::Stop() {
   anim->Pause();
 }
 
-bool FrameAnimFx::IsTesting(bool is_test) {
-  if (!is_test || !IsInEffectTestScene()) return false;
-  GBV::CalcPivotZero();
-  return true;
-}
-
 void UISpriteAnimFx::Prepare(Sprite& sprite) { sprite.SetDepth(ToInt(E_IngameDepth::DolEffect)); }
 
 void UISpriteAnimFx::OnStart() {
-  if (isTest) StartTestFx(kTestInterval, [this] { GetNode().SetLocalScale(1.0f); });
+  StartScaledTestFx(isTest);
 }
 
 void UIRandRotateAnimFx::Prepare(Sprite& sprite) { sprite.SetFlip(CoinFlip() ? Flip::Vertically : Flip::Nothing); }
@@ -56,7 +49,7 @@ void UIRandRotateAnimFx::Play() {
 }
 
 void UIRandRotateAnimFx::OnStart() {
-  if (IsTesting(isTest)) StartTestFx();
+  if (IsTestingInScene(isTest)) StartTestFx();
 }
 
 void UIRandSpriteAnimFx::Prepare(Sprite& sprite) {
@@ -66,7 +59,7 @@ void UIRandSpriteAnimFx::Prepare(Sprite& sprite) {
 }
 
 void UIRandSpriteAnimFx::OnStart() {
-  if (IsTesting(isTest)) StartTestFx();
+  if (IsTestingInScene(isTest)) StartTestFx();
 }
 
 void UIRandSpriteRepeatFx::Play() {
@@ -79,7 +72,7 @@ void UIRandSpriteRepeatFx::Play() {
 }
 
 void UIRandSpriteRepeatFx::OnStart() {
-  if (IsTesting(isTest)) StartRoutine(TestFx(), "TestFx");
+  if (IsTestingInScene(isTest)) StartRoutine(TestFx(), "TestFx");
 }
 
 Routine UIRandSpriteRepeatFx::TestFx() {
@@ -96,5 +89,5 @@ void UIRandSpriteRotateFx::Prepare(Sprite& sprite) {
 }
 
 void UIRandSpriteRotateFx::OnStart() {
-  if (IsTesting(isTest)) StartTestFx();
+  if (IsTestingInScene(isTest)) StartTestFx();
 }

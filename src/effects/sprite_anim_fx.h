@@ -16,9 +16,6 @@ class FrameAnimFx : public BaseVfx {
   // Once an instance, when the frames are set up.
   virtual void Prepare(Sprite& sprite) = 0;
 
-  // Whether the self-test is to run; it readies the board geometry for it.
-  static bool IsTesting(bool is_test);
-
   Handle<SpriteChangeAnimation> anim;
 };
 

@@ -32,7 +32,7 @@ void UILCAnimFx::Init() {
 void UILCAnimFx::OnStart() {
   if (!isTest) return;
   SetPosition(0, 0, GBV::boardCountX, false);
-  StartTestFx(kTestInterval, [this] { GetNode().SetLocalScale(1.0f); });
+  StartScaledTestFx(true);
 }
 
 void UILCAnimFx::Play() {
