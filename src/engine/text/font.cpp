@@ -58,11 +58,13 @@ class Faces {
     const auto [entry, is_new] = faces_.try_emplace(name);
     if (!is_new) return entry->second;
 
+    // The list of all fonts is large, and needed only for this moment.
+    FcConfig* config = FcInitLoadConfigAndFonts();
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str()));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result;
-    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+    if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
       FcChar8* file = nullptr;
       int index = 0;
       FcPatternGetString(match, FC_FILE, 0, &file);
@@ -71,6 +73,7 @@ class Faces {
       FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
+    FcConfigDestroy(config);
     if (!entry->second) Log::Error("the font \"" + name + "\" cannot be opened");
     return entry->second;
   }
