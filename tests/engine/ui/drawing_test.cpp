@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sanitizer/lsan_interface.h>
 
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -17,7 +18,13 @@ constexpr IVec2 kSurface = {450, 800};
 class Drawing : public testing::Test {
  protected:
   Drawing() { screen_.SetLocalScale(1 / kLayoutUnitsPerWorldUnit); }
-  ~Drawing() override { Renderer::ReleaseContext(); }
+  ~Drawing() override {
+    Renderer::ReleaseContext();
+#ifdef __SANITIZE_ADDRESS__
+    // Now and not at exit: once the GL driver is unloaded, what it keeps for good would count as lost.
+    __lsan_do_leak_check();
+#endif
+  }
 
   static Sprite& Box(Node& parent, Color color, Vec2 position = {}, int depth = 0) {
     auto& box = parent.AddChild("Box").Add<Sprite>();
