@@ -7,8 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/hooks.h"
 #include "core/mono_singleton.h"
 #include "core/types/game_result.h"
+#include "core/types/vectors.h"
 #include "ingame/trail_point.h"
 
 class BaseGameMode;
@@ -28,7 +30,7 @@ namespace Table {
 struct StageInfo;
 }
 
-class IngameScene final : public MonoSingleton<IngameScene> {
+class IngameScene final : public MonoSingleton<IngameScene>, public IngameHooks {
  public:
   // The running round's controller and stage record; null when the round could not be set up.
   static BaseGameMode* GameMode();
@@ -48,14 +50,14 @@ class IngameScene final : public MonoSingleton<IngameScene> {
 
   // Set-up and start
 
-  Routine Coroutine_LoadDynamicResource();
-  Routine Coroutine_PreviousScene();
-  Routine Coroutine_PlayStart();
-  void SetActiveUICamera(bool active);
+  Routine Coroutine_LoadDynamicResource() override;
+  Routine Coroutine_PreviousScene() override;
+  Routine Coroutine_PlayStart() override;
+  void SetActiveUICamera(bool active) override;
   void SetUserBoardInfo(ClientUser* user);
   // Paces the advert before an endless game. True when one was asked for: its end starts play.
   bool CheckStartAds();
-  void SetStage(int stage_id);
+  void SetStage(int stage_id) override;
   void SetNextStage();
   void PlayCloud();
 
@@ -99,6 +101,7 @@ class IngameScene final : public MonoSingleton<IngameScene> {
   void OnStart() override;
   void OnUpdate() override;
   void OnFocus(bool focused) override;
+  void OnDestroy() override { Release(); }
 
   Handle<PlayerBoard> Board;
   Handle<Camera> SceneUICamera;
@@ -115,7 +118,8 @@ class IngameScene final : public MonoSingleton<IngameScene> {
   bool EnableUpdate = false;  // play has been started at least once
 
  private:
-  bool LoadRound();
+  void LoadRound();
+  void AddImageEffects();
   void StartAfterGuide();
   void CallBackShowEnd(bool watched);
   Routine Coroutine_AdsEnd(bool watched);
@@ -150,7 +154,7 @@ class IngameScene final : public MonoSingleton<IngameScene> {
   bool showFinger = false;
   float approaching_since_ = 0.0f;  // in game time; 0 while no approach runs
   Vec3 touchPivotPos, liftPivotPos;
-  Vec2 prevLift0Idx{-1, -1};
+  Vec2 prevLift0Idx = VT2::Null;
   std::vector<Vec2> idxHilight;
   Handle<Tween> ltScale;
   float deltaTime = 0.0f;  // the smoothed frame time
