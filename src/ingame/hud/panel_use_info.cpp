@@ -75,14 +75,14 @@ void UIIngame_Panel_UseInfo::SetInstantBlock(int slot, std::string_view block_na
 
 void UIIngame_Panel_UseInfo::CreateNextBlock(int slot, E_Direction direction) {
   const auto* entry = TableBlockContainer::GetNextBlockInfo(slot);
-  UIBlock* block = entry ? SpawnBlock(slot, entry->Info.SHAPE) : nullptr;
+  UIBlock* block = entry ? SpawnBlock(slot, entry->Info.e_Shape) : nullptr;
   if (!block) return;
 
   if (!MyPlayerPrefs::TapRotationOn()) {
     if (direction == E_Direction::Max) direction = IsTutorial() ? NextTutorialDirection() : RandomDirection();
     block->GetNode().SetRotation(ShapeHelper::Dir2Rotation(direction));
   }
-  block->SetSprite(entry->s_ChangeDolIndex.empty() ? entry->Info.STONE : entry->s_ChangeDolIndex);
+  block->SetSprite(entry->s_ChangeDolIndex.empty() ? entry->Info.s_DolIndex : entry->s_ChangeDolIndex);
   block->StandStonesUpright();
   block->GetNode().SetLocalScale(kAppearScale);
   Tween::Scale(block->GetNode(), 1.0f, kAppearTime).SetEase(Ease::InSine);
@@ -90,18 +90,18 @@ void UIIngame_Panel_UseInfo::CreateNextBlock(int slot, E_Direction direction) {
 
 void UIIngame_Panel_UseInfo::CreateInstantBlock(int slot, std::string_view block_name, E_Direction direction) {
   const auto* entry = TableBlockContainer::InstantNextInfo(block_name);
-  UIBlock* block = entry ? SpawnBlock(slot, entry->Info.SHAPE) : nullptr;
+  UIBlock* block = entry ? SpawnBlock(slot, entry->Info.e_Shape) : nullptr;
   if (!block) return;
 
   if (!MyPlayerPrefs::TapRotationOn()) {
     block->GetNode().SetRotation(ShapeHelper::Dir2Rotation(direction == E_Direction::Max ? RandomDirection() : direction));
   }
-  block->SetSprite(entry->Info.STONE);
+  block->SetSprite(entry->Info.s_DolIndex);
   block->StandStonesUpright();
 }
 
 UIBlock* UIIngame_Panel_UseInfo::SpawnBlock(int slot, E_ShapeType shape) {
-  if (shape == E_ShapeType::None) return nullptr;
+  if (shape == E_ShapeType::None || shape == E_ShapeType::MAX) return nullptr;
   Node* copy = ObjectPoolManager::Instance().Spawn(CacheResource::Instance().GetShapeInfo(shape), &GetNode());
   if (!copy) return nullptr;
   copy->SetPosition(tr_NextBlock[slot]->Position());

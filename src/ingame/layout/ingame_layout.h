@@ -1,5 +1,15 @@
-// What the program needs to know of the in-game scene.
+// What the in-game scene looks like. From top to bottom: the mode's panel, the board, the tray and the skill buttons.
 #pragma once
 
-// Registers the scene "Ingame", its hooks for the scene loader, and the templates of tray blocks and floating numbers.
+class IngameScene;
+class Node;
+class Panel_Ingame_Effect;
+class UIIngame_Panel_UseInfo;
+
+// Registers the scene "Ingame", and the templates of tray blocks and floating numbers.
 void RegisterIngame();
+
+// The scene's parts, each added under `screen`.
+void BuildModePanels(Node& screen, IngameScene& scene);
+UIIngame_Panel_UseInfo& BuildControls(Node& screen);
+Panel_Ingame_Effect& BuildBanners(Node& screen);

@@ -63,6 +63,11 @@ void BestScorePanel::PulseScore() {
   Bounce(score, 1.0f, kPulseScale, kPulseTime).on_finished = [&score] { Bounce(score, kPulseScale, 1.0f, kPulseTime); };
 }
 
+void UIIngame_Panel_Mode_Infinite::OnCreate() {
+  BestScorePanel::OnCreate();
+  Helper::SetLangString(label_LevelTitle);
+}
+
 void UIIngame_Panel_Mode_Infinite::SetInfo() {
   BestScorePanel::SetInfo();
   sprite_Level->SetFillAmount(0);

@@ -29,9 +29,10 @@ class UIIngame_Panel_Mode_Infinite final : public BestScorePanel {
   void SetInfo() override;
   void SetUpdateGameLevel(int game_level) override;
   void SetUpdateLevelPoint(int level_point, int full_point) override;
+  void OnCreate() override;
 
   Handle<Sprite> sprite_Level;
-  Handle<Label> label_GameLevel, label_LevelPoint;
+  Handle<Label> label_GameLevel, label_LevelTitle, label_LevelPoint;
 };
 
 class UIIngame_Panel_Mode_Score final : public BestScorePanel {
