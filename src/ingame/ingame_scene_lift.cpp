@@ -57,7 +57,7 @@ void IngameScene::CalcLifterPos(Vec3 touch) {
   prevLift0Idx = lead;
   ClearHilight();
   idxHilight = OfferLiftCells([](Vec2 cell) { return GameMode()->TestDrawPos(cell); });
-  for (const Vec2 cell : idxHilight) GameMode()->SetHilightTile(cell);
+  for (const Vec2& cell : idxHilight) GameMode()->SetHilightTile(cell);
 }
 
 // A slow device moves the block no more often than it draws.
@@ -87,7 +87,7 @@ void IngameScene::ApproachTouch(Vec3 touch) {
 
 std::vector<Vec2> IngameScene::OfferLiftCells(const std::function<bool(Vec2)>& accept) const {
   std::vector<Vec2> cells;
-  for (const Vec3 position : lifter->GetLiftBlockPos()) {
+  for (const Vec3& position : lifter->GetLiftBlockPos()) {
     const Vec2 cell = Lifter::CellUnder(position);
     if (cell == VT2::Null || !accept(cell)) return {};
     cells.push_back(cell);
@@ -96,7 +96,7 @@ std::vector<Vec2> IngameScene::OfferLiftCells(const std::function<bool(Vec2)>& a
 }
 
 void IngameScene::ClearHilight() {
-  for (const Vec2 cell : std::exchange(idxHilight, {})) GameMode()->ResetHilightTile(cell);
+  for (const Vec2& cell : std::exchange(idxHilight, {})) GameMode()->ResetHilightTile(cell);
 }
 
 bool IngameScene::IsLifterDrawCheck() {

@@ -17,7 +17,7 @@ void Lifter::OnCreate() {
 void Lifter::UpdateLifter(E_ShapeType shape) {
   DetachAllLiftBlocks();
   GetNode().SetRotation(Quat());
-  for (const Vec3 cell : VT3::ShapeCells(shape)) AttachLiftBlock(cell);
+  for (const Vec3& cell : VT3::ShapeCells(shape)) AttachLiftBlock(cell);
 }
 
 void Lifter::AttachLiftBlock(Vec3 cell) {

@@ -33,7 +33,7 @@ void BuildBlock(Node& node, E_ShapeType shape) {
   Node& center = node.AddChild("Center");
   center.SetLocalScale(kTrayMagnification);
   const Vec2 size(UIBlock::kStoneSize);
-  for (const Vec3 cell : VT3::ShapeCells(shape)) {
+  for (const Vec3& cell : VT3::ShapeCells(shape)) {
     block.Sprites.push_back(kit::AddSprite(center, "Stone", "", Vec2(cell) * size, size));
   }
 }
@@ -90,6 +90,7 @@ void RegisterIngame() {
   for (int value = 0; value < ToInt(E_ShapeType::MAX); ++value) {
     const auto shape = static_cast<E_ShapeType>(value);
     if (VT3::ShapeCells(shape).empty()) continue;
-    Template::Register("Prefabs/Enum/Block_" + std::string(EnumName(shape)), [shape](Node& node) { BuildBlock(node, shape); });
+    Template::Register("Prefabs/Enum/Block_" + std::string(EnumName(shape)),
+                       [shape](Node& node) { BuildBlock(node, shape); });
   }
 }
