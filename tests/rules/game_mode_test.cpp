@@ -1,0 +1,122 @@
+#include "engine/platform/input.h"
+#include "rules/mode/ingame_mission.h"
+#include "rules/mode/ingame_timer.h"
+#include "rules/skills/base_skill.h"
+#include "support/played_game.h"
+
+namespace {
+
+class GameMode : public PlayedGame {
+ protected:
+  // Lifts the block of a slot and carries it over the board.
+  void Carry(int slot) {
+    const Vec2 start = RoundView::Require().SlotPoint(slot);
+    driver->Down(start);
+    for (int step = 1; step <= 20; ++step) driver->Move(start + Vec2(0, 12 * step));
+    ASSERT_FALSE(Tray().GetIsActiveNextBlock(slot));
+  }
+
+  // What the input component does at a release, so that a test can choose the very frame.
+  static void PlaceNow(int slot, Vec2 cell) {
+    Mode().i_SelectedBlock = slot;
+    Mode().AddDrawPos(cell);
+    Mode().BlockDraw();
+    Mode().ResetDraw(false);
+  }
+};
+
+TEST_F(GameMode, APlacementInAnyFrameOfAPassIsResolved) {
+  StartEndless();
+  int delay = 0;
+  for (bool during_pass = true; during_pass; ++delay) {
+    SCOPED_TRACE(delay);
+    Board().levelPoint = 0;
+    for (POS cell : Board().Cells()) {
+      if (Board().HasDol(cell)) Board().DeleteDolNonCheckAbility(cell.x, cell.y);
+    }
+    LayStones([](POS cell) { return cell.y == 0 && cell.x > 0; });
+    Deal("D1");
+    Mode().i_CurRemainTurn = 2;
+
+    PlaceNow(0, {4, 4});
+    driver->Step(delay);
+    during_pass = Mode().co_CheckPlay.IsRunning();
+    PlaceNow(1, {0, 0});
+
+    ASSERT_TRUE(driver->WaitUntilReady());
+    ASSERT_FALSE(Board().HasDol(0, 0) && Board().HasDol(8, 0));
+    ASSERT_TRUE(Tray().GetIsAllActive());
+  }
+  EXPECT_GT(delay, 1);
+}
+
+TEST_F(GameMode, ACancelledDragShowsItsBlockAgainAndASecondFingerDropsIt) {
+  StartEndless();
+  Deal("D1");
+  Carry(1);
+  Mode().SetInputUpdate(false);
+  driver->Step();
+  driver->Up();
+  EXPECT_TRUE(Tray().GetIsActiveNextBlock(1));
+  EXPECT_EQ(IngameMission::i_PlayScore, 0);
+
+  Mode().SetInputUpdate(true);
+  Carry(1);
+  Input::FeedTouchDown(7, {0, 700});
+  driver->Step();
+  EXPECT_TRUE(Tray().GetIsEmptyNext(1));
+  EXPECT_EQ(IngameMission::i_PlayScore, 1);
+}
+
+TEST_F(GameMode, ABlockDroppedOnAStoneOrOffTheBoardGoesBack) {
+  StartEndless();
+  Deal("O4");
+  LayStones([](POS cell) { return cell == POS(4, 4); });
+  for (IVec2 corner : {IVec2(3, 3), IVec2(8, 0)}) {
+    driver->Place(0, corner);
+    EXPECT_TRUE(Tray().GetIsActiveNextBlock(0));
+    EXPECT_EQ(IngameMission::i_PlayScore, 0);
+  }
+}
+
+TEST_F(GameMode, TheFirstBlockOfANewTrayFits) {
+  StartEndless();
+  LayStones([](POS cell) { return (cell.x + cell.y) % 2 == 1; });
+  Deal("D1");
+  for (int slot = 0; slot < 3; ++slot) {
+    EXPECT_EQ(Tray().GetCurrentNextBlockCount(), 3 - slot);
+    driver->Place(slot, {2 * slot, 2 * slot});
+    ASSERT_TRUE(driver->WaitUntilReady());
+  }
+  EXPECT_TRUE(Tray().GetIsAllActive());
+  EXPECT_EQ(TableBlockContainer::GetCurrentShapeType(0), E_ShapeType::D1);
+}
+
+TEST_F(GameMode, ClearedStonesFeedBothGaugesUntilEachIsFull) {
+  StartEndless();
+  const int full = Mode().UseSkill[0]->i_MaxGuage;
+  Mode().SetSkillItemPoint(0, full - 1);
+  LayStones([](POS cell) { return cell.y == 0 && cell.x > 0; });
+  Deal("D1");
+  driver->Place(0, {0, 0});
+  ASSERT_TRUE(driver->WaitUntilReady());
+  EXPECT_EQ(Mode().i_CurSkillPoint[0], full);
+  EXPECT_GE(Mode().i_CurSkillPoint[1], 9);
+}
+
+TEST_F(GameMode, AddedTimeIsRoundedUpAndAPauseDoesNotStopTheClock) {
+  StartEndless();
+  IngameTimer::Init(12.5f);
+  driver->Step();
+  IngameTimer::AddPlayTime(5);
+  driver->Back();
+  driver->Wait(5);
+  EXPECT_NEAR(IngameTimer::f_RemainTime, 13.0f, 0.1f);
+
+  IngameTimer::End();
+  IngameTimer::AddPlayTime(5);
+  driver->Step();
+  EXPECT_EQ(IngameTimer::f_RemainTime, 0.0f);
+}
+
+}  // namespace
