@@ -24,6 +24,7 @@ class Sprite;
 class Template;
 class TrailAnimMaker;
 class Tween;
+class UIDrawSpriteFx;
 class UIIngame_Panel_ModeInfo;
 class UIIngame_Panel_UseInfo;
 namespace Table {
@@ -92,6 +93,9 @@ class IngameScene final : public MonoSingleton<IngameScene>, public IngameHooks 
   void PlayEffectTrailToPos(Node* item, Vec3 goal, std::string_view effect, float rotary_life_time, Action arrived);
   // Flies skill points to a slot's button, where they are added.
   void PlayEffectLineClear(int slot, int points);
+  // A beam between two places in the world. Without one, `arrived` runs at once and the answer is null.
+  UIDrawSpriteFx* PlayEffectGoodPlasma(Vec3 start, Vec3 end, Action arrived);
+  UIDrawSpriteFx* PlayEffectBadPlasma(Vec3 start, Vec3 end, Action arrived);
   void SetActiveGrayscale(bool active);
   void SetGrayscale(float amount);
   void SetActiveMotionBlur(bool active);

@@ -1,5 +1,8 @@
 // The scene's decoration, its camera effects and its flights to the HUD.
+#include "board/cache_resource.h"
 #include "core/services/object_pool_manager.h"
+#include "core/services/sound_manager.h"
+#include "effects/beams/line_beams.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_effect.h"
@@ -38,6 +41,15 @@ void Twinkle(Node& star) {
   twinkle.from = Random::Float(0.0f, 0.3f);
   twinkle.style = TweenComponent::Style::PingPong;
   twinkle.ResetToBeginning();
+}
+
+UIDrawSpriteFx* PlayBeam(UIDrawSpriteFx* beam, E_SoundIndex sound, Vec3 start, Vec3 end, Action arrived) {
+  if (!beam) {
+    Run(arrived);
+    return nullptr;
+  }
+  SoundManager::Instance().Play(sound);
+  return &beam->PlayWorldEffect(start, end, std::move(arrived));
 }
 
 }  // namespace
@@ -112,6 +124,14 @@ void IngameScene::PlayEffectTrailToPos(Node* item, Vec3 goal, std::string_view e
   thisTrailer->SetrotaryLifeTime(rotary_life_time).PlayTrailGlobal(*item, goal, effect, std::move(arrived));
 }
 
+UIDrawSpriteFx* IngameScene::PlayEffectGoodPlasma(Vec3 start, Vec3 end, Action arrived) {
+  return PlayBeam(CacheResource::Instance().SpawnPlasmaEffect(), E_SoundIndex::SkillCast, start, end, arrived);
+}
+
+UIDrawSpriteFx* IngameScene::PlayEffectBadPlasma(Vec3 start, Vec3 end, Action arrived) {
+  return PlayBeam(CacheResource::Instance().SpawnBadPlasmaEffect(), E_SoundIndex::Plasma, start, end, arrived);
+}
+
 void IngameScene::PlayEffectLineClear(int slot, int points) {
   if (slot != BaseGameMode::kSelectSlot && slot != BaseGameMode::kRandomSlot) return;
   const Handle<Node> token = panel_Effect->GetSkillPoint();
@@ -119,7 +139,8 @@ void IngameScene::PlayEffectLineClear(int slot, int points) {
   if (!count) return;
   count->Get<Label>()->SetText(std::to_string(points));
 
-  const E_TrailPoint goal = slot == BaseGameMode::kSelectSlot ? E_TrailPoint::SelectSkillUI : E_TrailPoint::RandomSkillUI;
+  const E_TrailPoint goal =
+      slot == BaseGameMode::kSelectSlot ? E_TrailPoint::SelectSkillUI : E_TrailPoint::RandomSkillUI;
   PlayEffectTrailUI(token, goal, {}, 0.0f, [this, token, slot, points] {
     ObjectPoolManager::Instance().Recycle(token);
     if (GameMode()->AddSkillItemPoint(slot, points)) panel_UseInfo->UpdateSkillItemGauge(slot);

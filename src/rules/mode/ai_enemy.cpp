@@ -1,13 +1,14 @@
 #include "rules/mode/ai_enemy.h"
 
+#include "board/base_tile.h"
 #include "board/player_board.h"
 #include "core/services/sound_manager.h"
-#include "ingame/ingame_scene.h"
-#include "ingame/panels/panel_mode_info.h"
 #include "core/util/game_log.h"
 #include "core/util/helper.h"
 #include "data/ingame_data.h"
 #include "data/table_manager.h"
+#include "ingame/ingame_scene.h"
+#include "ingame/panels/panel_mode_info.h"
 #include "rules/skills/base_skill.h"
 
 namespace {
@@ -68,7 +69,17 @@ void AIEnemy::UseSkill() {
   if (IngameScene::Instance().IsGameEnd() || !CurSkill) return;
 
   SoundManager::Instance().Play(E_SoundIndex::Click);
-  if (CurSkill->Use([this](int slot) { SkillApplyEnd(slot); })) CurSkill->Apply();
+  const Handle<BaseSkill> skill = CurSkill;
+  if (!skill->Use([this](int slot) { SkillApplyEnd(slot); })) return;
+
+  const Action apply = [skill] {
+    if (skill) skill->Apply();
+  };
+  if (skill->PreFindPos().empty()) return apply();
+
+  IngameScene& scene = IngameScene::Instance();
+  const BaseTile* tile = scene.Board->GetBaseTile(skill->PreFindPos().front());
+  if (tile) scene.PlayEffectBadPlasma(ModePanel().GetAiSkillUseTransform()->Position(), tile->WorldPos(), apply);
 }
 
 void AIEnemy::SkillApplyEnd(int /*Index*/) {

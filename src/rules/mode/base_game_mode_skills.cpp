@@ -1,4 +1,5 @@
 // The two skill slots and their gauges.
+#include "board/base_tile.h"
 #include "board/pieces/base_dol.h"
 #include "board/player_board.h"
 #include "core/services/tutorial_manager.h"
@@ -99,7 +100,19 @@ void BaseGameMode::SetSkillItemActive(int iSlotIndex) {
   if (skill->Use([this](int slot) { SkillApplyEnd(slot); }) && isAutoSkill(iSlotIndex)) FireSkill(iSlotIndex);
 }
 
-void BaseGameMode::FireSkill(int iSlotIndex) { UseSkill[iSlotIndex]->Apply(); }
+void BaseGameMode::FireSkill(int iSlotIndex) {
+  const Handle<BaseSkill> skill = UseSkill[iSlotIndex];
+  const Action apply = [skill] {
+    if (skill) skill->Apply();
+  };
+  if (skill->PreFindPos().empty()) return apply();
+
+  const BaseTile* tile = UserMe->BoardInfo->GetBaseTile(skill->PreFindPos().front());
+  if (!tile) return;
+  const Node* button =
+      iSlotIndex == kRandomSlot ? UIUseInfo->GetRandomSkillTransform() : UIUseInfo->GetSelectSkillTransform();
+  IngameScene::Instance().PlayEffectGoodPlasma(button->Position(), tile->WorldPos(), apply);
+}
 
 void BaseGameMode::SkillApplyEnd(int SlotIndex) {
   IsSkillUsing[SlotIndex] = false;
