@@ -1,25 +1,17 @@
 // A running endless game whose board a test rebuilds from a stage of its own.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include "board/pieces/base_dol.h"
 #include "board/player_board.h"
 #include "data/game_value.h"
-#include "driver/driver.h"
-#include "ingame/ingame_scene.h"
-#include "rules/engine/client_user.h"
-#include "rules/mode/base_game_mode.h"
-#include "support/frames.h"
-#include "support/temp_folder.h"
+#include "support/played_game.h"
 
-class BoardFixture : public testing::Test {
+class BoardFixture : public PlayedGame {
  protected:
   using Picture = std::vector<std::string>;
 
   void SetUp() override {
-    ASSERT_TRUE(RunUntil([] { return IngameScene::Existing() && IngameScene::Existing()->IsStarted(); }));
-    RunSeconds(2);
+    ASSERT_NO_FATAL_FAILURE(StartEndless());
     stage.i_MapWidth = stage.i_MapHeight = 9;
     stage.MapTiles.emplace();
     stage.MapDols.emplace();
@@ -27,7 +19,7 @@ class BoardFixture : public testing::Test {
   }
 
   static PlayerBoard& Board() { return *IngameScene::Instance().Board; }
-  static ClientUser& User() { return *IngameScene::GameMode()->UserMe; }
+  static ClientUser& User() { return PlayedGame::Board(); }
 
   // Empties the board and builds it from `stage`.
   void Build() {
@@ -40,7 +32,9 @@ class BoardFixture : public testing::Test {
   }
 
   Table::MapTileInfo& AddTile(int x, int y, std::string id) { return Add(stage.MapTiles->Tiles, x, y, id); }
-  Table::MapDolInfo& AddStone(int x, int y, std::string id = "stone_rose") { return Add(stage.MapDols->Blocks, x, y, id); }
+  Table::MapDolInfo& AddStone(int x, int y, std::string id = "stone_rose") {
+    return Add(stage.MapDols->Blocks, x, y, id);
+  }
   Table::MapDolInfo& AddSupply(int x, int y, std::string id) { return Add(stage.MapSupplyDols->Blocks, x, y, id); }
 
   // The board from its top row down: the first letter of a plain stone's colour, '#' for any other stone.
@@ -59,8 +53,6 @@ class BoardFixture : public testing::Test {
     stage.i_MapHeight = height;
   }
 
-  TempFolder folder;
-  Driver driver{{.data_dir = folder.Path()}};
   Table::StageInfo stage;
 
  private:
