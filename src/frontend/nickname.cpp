@@ -1,0 +1,34 @@
+#include "frontend/nickname.h"
+
+#include "core/net/error_code.h"
+#include "core/services/scene_loading_manager.h"
+#include "core/util/helper.h"
+#include "engine/text/utf8.h"
+#include "engine/ui/label.h"
+#include "engine/ui/text_input.h"
+
+namespace {
+
+constexpr size_t kShortest = 3;
+constexpr size_t kLongest = 10;
+
+}  // namespace
+
+void RemoveBlanks(TextInput& input) {
+  std::string text = input.Value();
+  if (std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; }) > 0) input.SetValue(text);
+}
+
+bool HasNicknameLength(std::string_view nickname) {
+  const size_t length = CharacterCount(nickname);
+  return length >= kShortest && length <= kLongest;
+}
+
+void ShowNicknameError(Label& line, int error_code, std::string_view forbidden_word_text) {
+  line.Show();
+  if (error_code == ToInt(E_ErrorCode::User_Forbidden_Words)) {
+    line.SetText(forbidden_word_text);
+  } else if (!SceneLoadingManager::IsCurrentScene(e_SceneType::Tutorial)) {
+    line.SetText(Helper::GetAppendString("Code : {0}\n\n{1}", error_code, Helper::GetLangString(error_code)));
+  }
+}
