@@ -133,7 +133,7 @@ void TitleScene::EnterWithServerAccount(bool is_collection_empty) {
 }
 
 Routine TitleScene::Coroutine_Patch() {
-  AssetBundleManager::Instance().Init(IsAssetDevelop);
+  AssetBundleManager::Instance().StartProcess(IsAssetDevelop);
   co_await NextFrame();
 }
 

@@ -1,0 +1,9 @@
+#include "frontend/layout/frontend_layout.h"
+
+void RegisterFrontend() {
+  RegisterTitle();
+  RegisterTutorial();
+  RegisterLobby();
+  RegisterAccountPopups();
+  RegisterMessagePopups();
+}
