@@ -16,6 +16,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/sprite.h"
 #include "frontend/popups/popup_scene.h"
+#include "frontend/tutorial/tutorial_scene.h"
 #include "ingame/hud/panel_ingame_effect.h"
 #include "ingame/hud/panel_use_info.h"
 #include "ingame/panels/panel_mode_info.h"
@@ -71,7 +72,8 @@ bool IsAdvertDueForFreshGame() {
     MyPlayerPrefs::SetLastGameLevel(0);
   }
   MyPlayerPrefs::SetNoAdsPlayCount(MyPlayerPrefs::NoAdsPlayCount() + 1);
-  if (MyPlayerPrefs::Level() <= kBeginnerLevel && MyPlayerPrefs::NoAdsPlayCount() < kBeginnerGamesPerAdvert) return false;
+  if (MyPlayerPrefs::Level() <= kBeginnerLevel && MyPlayerPrefs::NoAdsPlayCount() < kBeginnerGamesPerAdvert)
+    return false;
   return Random::Float(0.0f, 1.0f) * 100.0f <= MyPlayerPrefs::NoAdsPlayRate();
 }
 
@@ -192,6 +194,7 @@ Routine IngameScene::Coroutine_PlayStart() {
   if (OpenBeforePlay(TimedStartPopup(), start)) co_return;
   if (MyPlayerPrefs::InfiniteGame() && CheckStartAds()) co_return;
   PlayStart();
+  if (TutorialScene* overlay = TutorialScene::Existing()) overlay->PlayEffect();
 }
 
 bool IngameScene::CheckStartAds() {

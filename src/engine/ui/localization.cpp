@@ -15,10 +15,21 @@ struct Dictionary {
   nlohmann::json texts;
 };
 
-const nlohmann::json* Find(std::string_view key) {
-  const nlohmann::json& texts = Lasting<Dictionary>().texts;
+nlohmann::json Read(std::string_view language) {
+  const std::string path = Application::ContentFolder() + "/texts/" + std::string(language) + ".json";
+  nlohmann::json texts = nlohmann::json::parse(File::Read(path).value_or(""), nullptr, false);
+  if (!texts.is_object()) Log::Error("the dictionary " + path + " cannot be read");
+  return texts;
+}
+
+const nlohmann::json* Find(const nlohmann::json& texts, std::string_view key) {
   const auto found = texts.find(key);
   return found != texts.end() && found->is_string() ? &*found : nullptr;
+}
+
+std::string TextOf(const nlohmann::json& texts, std::string_view key) {
+  const nlohmann::json* text = Find(texts, key);
+  return text ? text->get<std::string>() : std::string(key);
 }
 
 }  // namespace
@@ -29,15 +40,12 @@ void Localization::SetLanguage(std::string_view language) {
   Dictionary& dictionary = Lasting<Dictionary>();
   if (language == dictionary.language) return;
   dictionary.language = language;
-  const std::string path = Application::ContentFolder() + "/texts/" + dictionary.language + ".json";
-  dictionary.texts = nlohmann::json::parse(File::Read(path).value_or(""), nullptr, false);
-  if (!dictionary.texts.is_object()) Log::Error("the dictionary " + path + " cannot be read");
+  dictionary.texts = Read(language);
   Font::SetRegion(language == "Kor" ? "ko" : language == "Chs" ? "zh" : "ja");
 }
 
-bool Localization::Exists(std::string_view key) { return Find(key); }
+bool Localization::Exists(std::string_view key) { return Find(Lasting<Dictionary>().texts, key); }
 
-std::string Localization::Get(std::string_view key) {
-  const nlohmann::json* text = Find(key);
-  return text ? text->get<std::string>() : std::string(key);
-}
+std::string Localization::Get(std::string_view key) { return TextOf(Lasting<Dictionary>().texts, key); }
+
+std::string Localization::GetIn(std::string_view language, std::string_view key) { return TextOf(Read(language), key); }

@@ -13,4 +13,6 @@ class Localization {
 
   // A missing key reads as itself.
   static std::string Get(std::string_view key);
+  // The same in any language. It reads that language's file, so it is not for every frame.
+  static std::string GetIn(std::string_view language, std::string_view key);
 };

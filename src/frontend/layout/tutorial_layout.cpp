@@ -101,9 +101,10 @@ Panel_Nickname& AddNicknamePanel(Node& root) {
   panel.label_Msg = AddLabel(window, "Label_Msg", "", {0, 170}, {.size = 42, .box = {640, 110}});
   panel.Input_Nick = AddTextInput(window, "Input_Nick", {0, 40}, 600);
   panel.Input_Nick->on_change = HANDLER(panel, OnChanged_Input).action;
-  panel.label_InputError = AddLabel(window, "Label_Error", "", {0, -68}, {.size = 30, .color = kRose, .box = {640, 90}});
-  panel.button_Ok =
-      Localised(AddButton(window, "Button_Ok", "UI_Common_Ok", {0, -200}, 380, Tone::Yellow, HANDLER(panel, OnClicked_Ok)));
+  panel.label_InputError =
+      AddLabel(window, "Label_Error", "", {0, -68}, {.size = 30, .color = kRose, .box = {640, 90}});
+  panel.button_Ok = Localised(
+      AddButton(window, "Button_Ok", "UI_Common_Ok", {0, -200}, 380, Tone::Yellow, HANDLER(panel, OnClicked_Ok)));
   return panel;
 }
 
@@ -115,6 +116,7 @@ void BuildTutorial(Node& scene_root) {
   scene.obj_Tutorial1 = AddDragHint(root);
   scene.obj_Tutorial2 = AddGroup(root, "Tutorial2");
   AddPressHint(*scene.obj_Tutorial2, kSlot);
+  Localised(AddPill(*scene.obj_Tutorial2, "Caption", "UI_Tutorial_TapToTurn", kSlot + Vec2(0, 150), 440, "pill_teal"));
   AddDrawHints(root, scene);
   scene.obj_StartInfo = AddStartPanel(root, scene);
   scene.panel_Nickname = AddNicknamePanel(root);

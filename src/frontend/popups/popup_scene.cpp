@@ -8,6 +8,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "frontend/lobby/lobby_scene.h"
+#include "frontend/popups/message_popups.h"
 #include "frontend/popups/notice_popups.h"
 #include "ingame/ingame_scene.h"
 #include "ingame/popups/panel_sys_msg.h"
@@ -142,6 +144,8 @@ void PopupScene::SetBlockingActive(bool SceneLoding) {
 
   IngameScene* game = SceneLoadingManager::IsCurrentScene(e_SceneType::Ingame) ? IngameScene::Existing() : nullptr;
   if (game) game->SetActiveMotionBlur(blocking);
+  LobbyScene* lobby = SceneLoadingManager::IsCurrentScene(e_SceneType::Lobby) ? LobbyScene::Existing() : nullptr;
+  if (lobby) lobby->SetActiveMotionBlur(blocking);
 }
 
 // System messages
@@ -181,4 +185,15 @@ bool PopupScene::OpenNoticeOk(const std::string& text, Action on_close) {
 void PopupScene::OpenServerRetry(std::shared_ptr<ProtocolBase> protocol, Action on_close) {
   auto* retry = Open<PopupServerRetry>(E_Popup::ServerRetry, {}, std::move(on_close));
   if (retry) retry->SetInfo(std::move(protocol));
+}
+
+void PopupScene::OpenRewardNotice(int msg_id, const std::string& msg_key, Action on_close) {
+  auto* notice = Open<PopupRewardNotice>(E_Popup::NoticeReward, {}, std::move(on_close));
+  if (notice) notice->SetInfo(msg_id, msg_key);
+}
+
+bool PopupScene::OpenGuide(E_Popup kind, const Table::GuideInfo* guide, Action on_close) {
+  auto* message = Open<PopupGuideMsg>(kind, {}, std::move(on_close));
+  if (message) message->SetInfo(*guide);
+  return message;
 }

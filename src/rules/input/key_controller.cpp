@@ -5,7 +5,9 @@
 #include "data/ingame_data.h"
 #include "engine/platform/input.h"
 #include "frontend/ads/local_advert.h"
+#include "frontend/lobby/lobby_scene.h"
 #include "frontend/popups/popup_scene.h"
+#include "frontend/title/title_scene.h"
 #include "ingame/ingame_scene.h"
 
 namespace {
@@ -27,5 +29,9 @@ void EscController::EscKeyProcess() {
 
   if (SceneLoadingManager::IsCurrentScene(e_SceneType::Ingame)) {
     if (!IngameData::IsTutorial() && !IsGuidedRound()) IngameScene::Instance().SetPause(true, true);
+  } else if (SceneLoadingManager::IsCurrentScene(e_SceneType::Lobby)) {
+    if (LobbyScene* lobby = LobbyScene::Existing()) lobby->Esc();
+  } else if (SceneLoadingManager::IsCurrentScene(e_SceneType::Title)) {
+    if (TitleScene* title = TitleScene::Existing()) title->Esc();
   }
 }

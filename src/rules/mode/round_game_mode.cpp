@@ -3,16 +3,17 @@
 #include <fmt/core.h>
 
 #include "board/table_block_container.h"
-#include "core/state/backup_manager.h"
 #include "core/services/tutorial_manager.h"
+#include "core/state/backup_manager.h"
 #include "core/state/my_buff.h"
-#include "ingame/ingame_scene.h"
-#include "ingame/panels/panel_mode_info.h"
-#include "ingame/hud/panel_use_info.h"
 #include "core/state/my_player_prefs.h"
 #include "data/game_value.h"
 #include "data/ingame_data.h"
 #include "engine/base/log.h"
+#include "frontend/tutorial/tutorial_scene.h"
+#include "ingame/hud/panel_use_info.h"
+#include "ingame/ingame_scene.h"
+#include "ingame/panels/panel_mode_info.h"
 #include "rules/engine/client_user.h"
 #include "rules/input/rds_input_controller.h"
 #include "rules/mode/ai_enemy.h"
@@ -165,6 +166,7 @@ Routine RoundGameMode::Check_Play() {
   if (IngameScene::Instance().IsGameEnd()) co_return;
 
   if (b_MyTurn) {
+    if (TutorialScene* overlay = TutorialScene::Existing()) overlay->StopEffect();
     co_await BaseGameMode::Check_Play();
     if (IngameMission::IsMissionClear && IngameData::IsTutorial()) {
       co_await FinishTutorialStep();
