@@ -35,7 +35,7 @@ TweenPosition& AddGlide(Node& node, Vec2 from, Vec2 to, float seconds, float del
 Node& AddDragHint(Node& root) {
   Node& hint = AddGroup(root, "Tutorial1");
   Node& hand = AddGroup(hint, "Hand");
-  for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+  for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
     AddSprite(hand, "Stone", "tile_outline", corner * kTile / 2.0f, Vec2(kTile));
   }
   AddFinger(hand, "Finger", {});
