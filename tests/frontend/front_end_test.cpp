@@ -1,0 +1,170 @@
+// The way from the title through the tutorial and the lobby, by touch. No ranking server runs.
+#include <filesystem>
+
+#include "core/services/tutorial_manager.h"
+#include "core/state/my_player_prefs.h"
+#include "core/util/helper.h"
+#include "engine/platform/application.h"
+#include "engine/platform/file.h"
+#include "engine/platform/prefs.h"
+#include "engine/platform/sqlite.h"
+#include "frontend/lobby/lobby_scene.h"
+#include "support/played_game.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class FrontEnd : public PlayedGame {
+ protected:
+  void StartFresh(Options::Assignments prefs = {}, Options::Assignments settings = {}) {
+    prefs.emplace_back("Language", "Eng");
+    driver.emplace(Options{.data_dir = folder.Path(), .prefs = prefs, .settings = settings});
+  }
+
+  void OpenLobby(Options::Assignments prefs = {}) {
+    prefs.insert(prefs.end(), {{"Language", "Eng"}, {"LobbyGuide", "1"}});
+    Boot(std::move(prefs));
+  }
+
+  [[nodiscard]] bool Await(const std::function<bool()>& condition) {
+    for (int frame = 0; frame < 2000 && !condition(); ++frame) driver->Step();
+    return condition();
+  }
+
+  // Taps the button as soon as it can be reached.
+  void Press(const std::string& handler) {
+    ASSERT_TRUE(Await([&] { return std::ranges::count(driver->Buttons(), handler) > 0; })) << handler;
+    driver->Tap(handler);
+    driver->Step(2);
+  }
+
+  void PlayTutorial() {
+    for (int step : {2, 3}) {
+      ASSERT_TRUE(Await([&] { return IsIn(e_SceneType::Ingame) && TutorialManager::Instance().i_CurStep == step; }));
+      driver->Wait(2);
+      ASSERT_EQ(driver->Bot(1), 1) << "step " << step;
+    }
+    ASSERT_TRUE(Await([] { return IsIn(e_SceneType::Lobby); }));
+  }
+};
+
+TEST_F(FrontEnd, NewPlayerGoesThroughTutorialAndGuideIntoAGameAndBack) {
+  StartFresh();
+  ASSERT_NO_FATAL_FAILURE(PlayTutorial());
+  EXPECT_EQ(MyPlayerPrefs::UserId(), 1);
+  EXPECT_THAT(driver->Buttons(), Not(Contains("OnClicked_ScorePlay")));
+
+  Press("OnClicked_Step0");
+  EXPECT_EQ(MyPlayerPrefs::LobbyGuide(), 1);
+  EXPECT_EQ(Prefs::GetInt("HelpUsCnt"), 0);
+  ASSERT_TRUE(Await([] { return IsIn(e_SceneType::Ingame) && IngameScene::Instance().IsStarted(); }));
+  PlayCarelessly();
+  ASSERT_TRUE(Await([] { return PopupScene::Instance().IsLastActive(E_Popup::GameEnd_Infinite); }));
+  Press("OnClicked_Home");
+  ASSERT_TRUE(Await([] { return IsIn(e_SceneType::Lobby); }));
+  driver->Wait(3);
+  EXPECT_THAT(driver->Labels(), Contains(std::to_string(MyPlayerPrefs::BestScore())));
+  EXPECT_THAT(driver->Buttons(), Contains("OnClicked_ScorePlay"));
+}
+
+TEST_F(FrontEnd, TutorialCanBeFinishedWithoutTurning) {
+  StartFresh({{"TapRotationOn", "0"}});
+  PlayTutorial();
+}
+
+TEST_F(FrontEnd, BrokenTableShowsTheErrorOverlayAndCanBeRetried) {
+  const std::string built = Application::ContentFolder() + "/tables";
+  const std::string tables = folder.Path() + "/broken";
+  std::filesystem::copy(built, tables);
+  SqliteDatabase(tables + "/tutorialdb.bytes").Execute("UPDATE info SET i_StageIndex = NULL");
+
+  StartFresh({}, {{"tables", tables}});
+  driver->Wait(3);
+  EXPECT_THAT(driver->Labels(), Contains(HasSubstr("ERROR")));
+
+  std::filesystem::copy(built, tables, std::filesystem::copy_options::overwrite_existing);
+  Press("OnClicked_RetryVersionCheck");
+  EXPECT_TRUE(Await([] { return IsIn(e_SceneType::Ingame); }));
+}
+
+TEST_F(FrontEnd, LobbyShowsTheStandingAndNamesWithoutMarkup) {
+  OpenLobby({{"SeasonId", "261204"},
+             {"BestScore", "5120"},
+             {"MyRank", "12"},
+             {"MyRate", "125"},
+             {"MyRankOff", "-3"},
+             {"No1Score", "1234567"},
+             {"No1Name", "[b]Mirae"}});
+  EXPECT_THAT(driver->Labels(), IsSupersetOf({"26.12-4", "5120", "No.12", "(12.5%)", "3", "1234567", "[b]Mirae"}));
+}
+
+TEST_F(FrontEnd, EighthVisitAsksForHelpAndBackKeyAsksBeforeQuitting) {
+  OpenLobby({{"HelpUsCnt", "6"}});
+  EXPECT_THAT(driver->Labels(), IsSupersetOf({"No Season", "No. ?", "(0%)", "---", "No ranker"}));
+  LobbyScene::Instance().SetLobbyGuide();
+  EXPECT_THAT(driver->Popups(), ElementsAre("NoticeOk"));
+  EXPECT_EQ(Prefs::GetInt("HelpUsCnt"), 0);
+  EXPECT_EQ(Prefs::GetInt("HelpUsMax"), 10);
+
+  for (int press = 0; press < 2; ++press) {
+    driver->Back();
+    driver->Step(2);
+  }
+  EXPECT_THAT(driver->Popups(), ElementsAre("ClientExit"));
+  Press("OnClicked_Exit");
+  EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(FrontEnd, NicknameIsCountedInCharactersWithoutBlanks) {
+  OpenLobby();
+  Press("OnClicked_AccountInfo");
+  Press("OnClicked_NameChange");
+  Press("Input_Nick");
+  driver->Type("별 빛");
+  EXPECT_THAT(driver->Labels(), Contains(Helper::GetLangString("UI_Max_Nickname")));
+  EXPECT_THAT(driver->Buttons(), Not(Contains("OnClicked_Ok")));
+
+  driver->Type("하늘");
+  Press("OnClicked_Ok");
+  EXPECT_EQ(MyPlayerPrefs::NickName(), "별빛하늘");
+  EXPECT_THAT(driver->Popups(), ElementsAre("LobbyAcc_Infinite"));
+  EXPECT_THAT(driver->Labels(), Not(Contains("Tester")));
+}
+
+TEST_F(FrontEnd, ChoosingALanguageRebuildsTheLobbyInIt) {
+  OpenLobby();
+  Press("OnClicked_AccountInfo");
+  Press("OnClicked_Language");
+  EXPECT_THAT(driver->Labels(), IsSupersetOf({"English", "Français", "日本語"}));
+  driver->TapAt({0, -38});
+  Press("OnClicked_Ok");
+  driver->Wait(3);
+  EXPECT_EQ(MyPlayerPrefs::Language(), E_Language::Fra);
+  EXPECT_THAT(driver->Popups(), IsEmpty());
+  EXPECT_THAT(driver->Labels(), Contains("JOUER"));
+}
+
+TEST_F(FrontEnd, ServerAccountStartsWithThePolicies) {
+  Application::OverrideReachability(NetworkReachability::NotReachable);
+  StartFresh({{"InfiniteGame", "0"}});
+  driver->Wait(3);
+  Application::OverrideReachability(NetworkReachability::ViaLocalNetwork);
+  Press("OnClicked_RetryVersionCheck");
+  Press("OnClicked_ViewPolicyPrivacy");
+  EXPECT_THAT(driver->Labels(), Contains(HasSubstr("ranking server")));
+  Press("OnClicked_ViewPolicyClose");
+
+  driver->TapAt({-276, -20});
+  driver->Wait(2);
+  EXPECT_EQ(driver->Scene(), "Title");
+  driver->TapAt({-276, -176});
+  EXPECT_TRUE(Await([] { return IsIn(e_SceneType::Ingame); }));
+}
+
+}  // namespace
