@@ -5,7 +5,6 @@
 #include "core/state/my_player_prefs.h"
 #include "core/util/helper.h"
 #include "engine/platform/application.h"
-#include "engine/platform/file.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/sqlite.h"
 #include "frontend/lobby/lobby_scene.h"
@@ -66,7 +65,7 @@ TEST_F(FrontEnd, NewPlayerGoesThroughTutorialAndGuideIntoAGameAndBack) {
   ASSERT_TRUE(Await([] { return IsIn(e_SceneType::Ingame) && IngameScene::Instance().IsStarted(); }));
   PlayCarelessly();
   ASSERT_TRUE(Await([] { return PopupScene::Instance().IsLastActive(E_Popup::GameEnd_Infinite); }));
-  Press("OnClicked_Home");
+  Press("OnClicked_Exit");
   ASSERT_TRUE(Await([] { return IsIn(e_SceneType::Lobby); }));
   driver->Wait(3);
   EXPECT_THAT(driver->Labels(), Contains(std::to_string(MyPlayerPrefs::BestScore())));
@@ -82,7 +81,8 @@ TEST_F(FrontEnd, BrokenTableShowsTheErrorOverlayAndCanBeRetried) {
   const std::string built = Application::ContentFolder() + "/tables";
   const std::string tables = folder.Path() + "/broken";
   std::filesystem::copy(built, tables);
-  SqliteDatabase(tables + "/tutorialdb.bytes").Execute("UPDATE info SET i_StageIndex = NULL");
+  SqliteDatabase(tables + "/tutorialdb.bytes", SqliteDatabase::Mode::ReadWrite)
+      .Execute("UPDATE info SET i_StageIndex = NULL");
 
   StartFresh({}, {{"tables", tables}});
   driver->Wait(3);
