@@ -69,7 +69,7 @@ void AddDrawHints(Node& root, TutorialScene& scene) {
   // The bar, which may be traced from either end.
   scene.obj_TutorialDraw2 = AddGroup(root, "TutorialDraw2");
   for (int i = 0; i < std::ssize(scene.obj_TutorialDraw2_Desc); ++i) {
-    const Vec2 end(0, i % 2 == 0 ? 1 : -1);
+    const Vec2 end(i % 2 == 0 ? -1 : 1, 0);
     scene.obj_TutorialDraw2_Desc[i] =
         AddStrokeHint(*scene.obj_TutorialDraw2, "Desc", end, -end, HANDLER(scene, PlayDrawEffect2End));
   }
