@@ -68,6 +68,8 @@ class WebNetManager final : public MonoSingleton<WebNetManager>, public AccountR
   Routine Coroutine_Request(std::string method);
   Routine Coroutine_CheckInternetConnection();
   void NoteReply(E_Protocol kind);
+  void OpenWaitPopup();
+  void CloseWaitPopup();
 
   std::deque<std::shared_ptr<ProtocolBase>> queue_SendProtocol;
   std::shared_ptr<ProtocolBase> CurrentProtocol;
@@ -76,5 +78,5 @@ class WebNetManager final : public MonoSingleton<WebNetManager>, public AccountR
   E_Protocol e_LastRecvProtocol = E_Protocol::Max;
 
   std::vector<std::shared_ptr<ProtocolBase>> resend_on_focus_;
-  bool wait_popup_due_ = false;
+  bool delayed_ = false;  // the exchange in flight has taken long enough for the wait popup
 };

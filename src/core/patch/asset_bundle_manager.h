@@ -61,8 +61,8 @@ class AssetBundleManager final : public MonoSingleton<AssetBundleManager> {
   Routine Coroutine_FetchVersions(std::string file_name, std::vector<int>& numbers);
   Routine Coroutine_FetchNames(std::string folder, std::vector<std::string>& names);
   Routine Coroutine_LoadBundles(BundleList bundles);
-  Routine Coroutine_LoadBundle(BundleVersion bundle);
-  void Finish();
+  Routine Coroutine_LoadBundle(BundleVersion wanted);
+  void Finish(int server_version);
 
   std::map<std::string, AssetBundleInfo, std::less<>> dic_AssetBundle;
   BundleList dic_Url;       // to download

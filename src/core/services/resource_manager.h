@@ -1,7 +1,7 @@
 // Loads assets by folder and name, and keeps them until the kind of scene changes. A miss is not remembered.
 //
-// Templates come from the template registry, under paths such as "Prefabs/Effect/Spark". The other assets are files in
-// the content folder, below their folder's bundle name: "sounds/Click.ogg", "policy/Policy_Service_Eng.txt".
+// Templates come from the template registry, under paths such as "Prefabs/Effect/Spark". The texture folders hold the
+// engine's textures, atlases and sprites by name. Clips and texts are the content's "sounds/*.ogg" and "policy/*.txt".
 #pragma once
 
 #include <map>
@@ -15,11 +15,15 @@
 #include "core/services/resource_path.h"
 #include "engine/scene/template.h"
 
+class Atlas;
 class AudioClip;
+class Material;
+class Texture;
+struct AtlasSprite;
 
 class ResourceManager final : public MonoSingleton<ResourceManager> {
  public:
-  using Asset = std::variant<const Template*, std::shared_ptr<AudioClip>, std::string>;
+  using Asset = std::variant<const Template*, std::shared_ptr<AudioClip>, std::string, std::shared_ptr<Texture>, const AtlasSprite*, const Atlas*, std::shared_ptr<Material>>;
 
   void Init() override;
   void Release() override;
@@ -36,6 +40,13 @@ class ResourceManager final : public MonoSingleton<ResourceManager> {
   const Template* GetGameObject(E_PathType type, std::string_view name) { return GetTemplate(type, name); }
   std::shared_ptr<AudioClip> GetAudioSource(E_PathType type, std::string_view name);
   std::optional<std::string> GetTextAsset(E_PathType type, std::string_view name);
+  std::shared_ptr<Texture> GetTexture(E_PathType type, std::string_view name);
+  std::shared_ptr<Texture> GetTexture2D(E_PathType type, std::string_view name) { return GetTexture(type, name); }
+  const AtlasSprite* GetSprite(E_PathType type, std::string_view name);
+  const Atlas* GetAtlas(E_PathType type, std::string_view name);
+
+  // Materials are made in code, so only one that was added is found.
+  std::shared_ptr<Material> GetMaterial(E_PathType type, std::string_view name);
 
  private:
   std::map<std::string, Asset> dic_LoadObject;

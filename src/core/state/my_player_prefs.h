@@ -123,7 +123,7 @@ class MyPlayerPrefs {
   static int PatchVer();
   static void SetPatchVer(int version);
 
-  // Whether the game keeps something of its own under that key, here or in the class that owns it.
+  // Whether the game keeps something of its own under that key, in any letter case, here or elsewhere.
   static bool IsGameKey(std::string_view key);
 
   static void DeleteAll();

@@ -28,6 +28,17 @@ void StoredValue::Write(std::string_view key, int64_t value) { Prefs::SetString(
 
 void StoredValue::Write(std::string_view key, const std::string& value) { Prefs::SetString(key, value); }
 
+std::vector<std::optional<int>> StoredValue::SplitNumbers(std::string_view text, char separator, std::string_view key) {
+  std::vector<std::optional<int>> numbers;
+  for (const std::string& piece : Helper::GetArrayString(text, separator)) {
+    int number = 0;
+    const bool readable = piece.empty() || Helper::GetIsIntByString(piece, number);
+    if (!readable) WarnUnreadable(key);
+    numbers.push_back(readable ? std::optional(number) : std::nullopt);
+  }
+  return numbers;
+}
+
 void StoredValue::WarnUnreadable(std::string_view key) {
   GameLog::WarningLog(Helper::GetAppendString("Ignoring an unreadable stored value under \"{0}\"", key));
 }

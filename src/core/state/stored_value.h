@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Declares `Type Name()` and `SetName(Type)` over the key "Name".
 #define STORED_VALUE(Type, Name, fallback)                                       \
@@ -24,6 +26,9 @@ class StoredValue {
   static void Write(std::string_view key, bool value);
   static void Write(std::string_view key, int64_t value);
   static void Write(std::string_view key, const std::string& value);
+
+  // The pieces of a text stored under `key`: an empty one is 0, and one that is no number is none, with a warning.
+  static std::vector<std::optional<int>> SplitNumbers(std::string_view text, char separator, std::string_view key);
 
   // Says that what lies under the key, or a piece of it, is passed over.
   static void WarnUnreadable(std::string_view key);

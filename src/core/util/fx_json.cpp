@@ -39,7 +39,10 @@ std::optional<int64_t> AsInteger(const JsonValue& value) {
 }  // namespace
 
 void JsonFields::Map(bool& field) {
-  if (!reading_) value_ = field;
+  if (!reading_) {
+ value_ = field;
+ return;
+ }
   Expect(value_.is_boolean(), value_, "a boolean");
   field = value_.get<bool>();
 }
@@ -47,26 +50,36 @@ void JsonFields::Map(bool& field) {
 void JsonFields::Map(int& field) {
   int64_t wide = field;
   Map(wide);
+  if (!reading_) return;
   Expect(std::in_range<int>(wide), value_, "a 32-bit integer");
   field = static_cast<int>(wide);
 }
 
 void JsonFields::Map(int64_t& field) {
   // Many readers hold every number in a double, so one that would lose digits there travels as text.
-  if (!reading_) value_ = FitsDouble(field) ? JsonValue(field) : JsonValue(std::to_string(field));
+  if (!reading_) {
+ value_ = FitsDouble(field) ? JsonValue(field) : JsonValue(std::to_string(field));
+ return;
+ }
   const std::optional<int64_t> number = AsInteger(value_);
   Expect(number.has_value(), value_, "an integer");
   field = *number;
 }
 
 void JsonFields::Map(float& field) {
-  if (!reading_) value_ = field;
+  if (!reading_) {
+ value_ = field;
+ return;
+ }
   Expect(value_.is_number(), value_, "a number");
   field = value_.get<float>();
 }
 
 void JsonFields::Map(std::string& field) {
-  if (!reading_) value_ = field;
+  if (!reading_) {
+ value_ = field;
+ return;
+ }
   Expect(value_.is_string(), value_, "a string");
   field = value_.get<std::string>();
 }

@@ -53,6 +53,7 @@ class JsonFields final {
   void Map(E& field) {
     std::string name(EnumName(field));
     Map(name);
+    if (!reading_) return;
     const std::optional<E> member = ParseEnum<E>(name);
     if (!member) throw JsonError("\"" + name + "\" names no member of its enumeration");
     field = *member;
@@ -67,7 +68,7 @@ class JsonFields final {
   template <class T>
   void Map(std::vector<T>& list) {
     if (reading_) list.clear();
-    list.resize(BeginArray(list.size()));
+    if (const size_t size = BeginArray(list.size()); reading_) list.resize(size);
     for (size_t i = 0; i < list.size(); ++i) Element(i).Map(list[i]);
   }
 
@@ -101,11 +102,22 @@ class FXJson {
     return Convert<T>(*Parse(data));
   }
 
+  // None where Read() would throw.
+  template <class T>
+  static std::optional<T> TryRead(std::string_view data) {
+    try {
+      return Read<T>(data);
+    } catch (const JsonError&) {
+      return std::nullopt;
+    }
+  }
+
   // Without white space.
   template <class T>
-  static std::string Write(T info) {
+  static std::string Write(const T& info) {
     const std::shared_ptr<JsonValue> value = Parse("null");
-    JsonFields(*value, false).Map(info);
+    // Fields() serves both ways and so is not const; writing changes nothing.
+    JsonFields(*value, false).Map(const_cast<T&>(info));
     return Print(*value);
   }
 
