@@ -3,6 +3,7 @@
 #include "engine/tween/tween_components.h"
 #include "ingame/ingame_scene.h"
 #include "ingame/layout/ingame_layout.h"
+#include "ingame/panels/explore_panel.h"
 #include "ingame/panels/goal_panels.h"
 #include "ingame/panels/score_panels.h"
 #include "theme/kit.h"
@@ -76,7 +77,8 @@ UIIngame_Panel_ModeInfo& BuildInfinite(Node& screen, IngameScene& scene) {
   Node& node = panel.GetNode();
   AddScores(panel, scene);
   panel.label_GameLevel = AddBadge(panel, "Level");
-  panel.label_LevelTitle = AddLabel(node, "Label_LevelTitle", "UI_Ingame_Level", kBadgePlace + Vec2(0, 40), {23, kQuietText, {112, 0}});
+  panel.label_LevelTitle =
+      AddLabel(node, "Label_LevelTitle", "UI_Ingame_Level", kBadgePlace + Vec2(0, 40), {23, kQuietText, {112, 0}});
 
   // The filling is stretched from its left end.
   AddSprite(node, "Bar", "bar", {kBarLeft, kBarY}, {kBarWidth, 24}, kCardDepth).SetPivot(Pivot::Left);
@@ -135,7 +137,8 @@ UIIngame_Panel_ModeInfo& BuildStage(Node& screen, IngameScene& scene) {
 
   panel.sprite_StageCurGauge = AddBar(node, "Gauge", {-45, kBarY}, 440);
   panel.label_StageCurScore = AddLabel(node, "Label_StageCurScore", "", {-330, kBarY}, {30, kWhite, {110, 0}});
-  panel.label_StageGoalScore = AddLabel(node, "Label_StageGoalScore", "", {254, kBarY}, {30, kGold, {150, 0}, Pivot::Left});
+  panel.label_StageGoalScore =
+      AddLabel(node, "Label_StageGoalScore", "", {254, kBarY}, {30, kGold, {150, 0}, Pivot::Left});
   panel.label_StageScoreComplete =
       AddLabel(node, "Label_StageScoreComplete", "UI_Ingame_Done", {254, kBarY}, {30, kGreen, {150, 0}, Pivot::Left});
   panel.trans_StageReward = AddSprite(node, "Reward", "icon_gift", {214, kBarY}, Vec2(56)).GetNode();
@@ -144,6 +147,37 @@ UIIngame_Panel_ModeInfo& BuildStage(Node& screen, IngameScene& scene) {
   cheer.to = Vec3(1.2f);
   cheer.duration = 0.6f;
   cheer.ease = Ease::OutBounce;
+  AddClock(panel);
+  AddPause(panel, scene);
+  return panel;
+}
+
+UIIngame_Panel_Mode_Explore::AiSkillReady BuildSkillReady(Node& parent, Vec2 position) {
+  Node& box = AddSprite(parent, "SkillReady", "button_round", position, Vec2(100), kControlDepth).GetNode();
+  Sprite& ring = AddSprite(box, "Gauge", "ring", {}, Vec2(108), kControlDepth + 1);
+  ring.SetType(SpriteType::Filled);
+  ring.SetColor(kRose);
+  return {box, AddSprite(box, "Icon", "", {}, Vec2(64)), ring,
+          AddLabel(box, "Label_Level", "", {0, -42}, {.size = 20, .effect = LabelEffect::Outline}),
+          AddLabel(AddGroup(box, "Countdown"), "Label_Time", "", {}, {.size = 36, .effect = LabelEffect::Outline})};
+}
+
+UIIngame_Panel_ModeInfo& BuildExplore(Node& screen, IngameScene& scene) {
+  auto& panel = AddModePanel<UIIngame_Panel_Mode_Explore>(screen, "Panel_ModeExplore");
+  Node& node = panel.GetNode();
+  Node& card = AddCard(node, "Opponent", {30, 660}, {480, 172}).GetNode();
+  panel.sprite_AiImage = AddSprite(card, "Sprite_AiImage", "", {-150, 0}, Vec2(140));
+  panel.sprite_AiAlert = AddSprite(card, "Sprite_AiAlert", "icon_warning", {-96, 52}, Vec2(44), kIconDepth + 1);
+  panel.label_AiName = AddLabel(card, "Label_AiName", "", {76, 46}, {30, kQuietText, {280, 0}});
+  AddSprite(card, "Heart", "icon_heart", {-26, -22}, Vec2(52));
+  panel.label_AiHp = AddLabel(card, "Label_AiHp", "", {110, -22}, {64, kWhite, {200, 0}});
+
+  constexpr Vec2 kSkillPlace{-180, kBarY};
+  panel.sprite_AiSkill = AddSprite(node, "Sprite_AiSkill", "", kSkillPlace, Vec2(64));
+  panel.label_AiSkillLevel = AddLabel(panel.sprite_AiSkill->GetNode(), "Label_Level", "", {-66, 0}, {24, kQuietText});
+  panel.sprite_AiSkillGauge = AddBar(node, "Gauge", {56, kBarY}, 360);
+  panel.label_AiSkillGauge = AddLabel(node, "Label_AiSkillGauge", "", kBarNotePlace, kBarNote);
+  panel.SkillReady = BuildSkillReady(node, kSkillPlace);
   AddClock(panel);
   AddPause(panel, scene);
   return panel;
@@ -165,6 +199,7 @@ void BuildModePanels(Node& screen, IngameScene& scene) {
   scene.panel_ModeScore = BuildScore(screen, scene);
   scene.panel_ModeCoin = BuildCoin(screen, scene);
   scene.panel_ModeCollect = BuildCollect(screen, scene);
+  scene.panel_ModeExplore = BuildExplore(screen, scene);
   scene.panel_ModeStage = BuildStage(screen, scene);
   scene.panel_ModeTutorial = BuildTutorial(screen);
 }

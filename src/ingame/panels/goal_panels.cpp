@@ -5,6 +5,7 @@
 #include "core/util/helper.h"
 #include "data/game_value.h"
 #include "effects/effect_manager.h"
+#include "effects/typewriter.h"
 #include "engine/tween/tween_components.h"
 #include "engine/ui/label.h"
 #include "engine/ui/localization.h"
@@ -81,6 +82,11 @@ void UIIngame_Panel_Mode_Stage::SetUpdateRewardScore(int add_score) {
 void UIIngame_Panel_Mode_Tutorial::SetInfo() {
   if (!label_TutorialMsg) return;
   const Table::TutorialInfo* step = TutorialManager::Instance().CurInfo;
+  auto& reveal = label_TutorialMsg->GetNode().GetOrAdd<TypewriterScale>();
+  reveal.Finish();  // or it would write the last step's text back
   label_TutorialMsg->SetText(step ? Localization::Get(step->s_MsgKey) : "");
   label_TutorialMsg->SetShown(!label_TutorialMsg->Text().empty());
+  if (!label_TutorialMsg->IsShown()) return;
+  reveal.fadeInTime = 0.1f;
+  reveal.ResetToBeginning();
 }
