@@ -25,3 +25,4 @@ void RegisterEffect(std::string_view name, Builder build);
 // The families.
 void RegisterBursts();
 void RegisterBeams();
+void RegisterShaderEffects();

@@ -55,6 +55,7 @@ void RegisterEffects() {
   RegisterEffect("UIGenGimmickFx", BuildAppear);
   RegisterBursts();
   RegisterBeams();
+  RegisterShaderEffects();
 }
 
 BaseVfx& AddPaintSplash(Node& tile, std::string_view name, Color color) {

@@ -1,0 +1,60 @@
+#include "effects/layout/effect_parts.h"
+#include "effects/shaders/shader_fx.h"
+#include "effects/shaders/tweened_fx.h"
+
+namespace {
+
+constexpr Vec2 kCell(70);
+
+struct Overlay {
+  std::string_view shader;
+  std::string_view texture;
+  Color color;
+  float degrees = 0;
+  float span = 1;  // the property's value at the end of the effect
+};
+
+// Every copy of the template shares the one material.
+template <class Effect>
+void RegisterOverlay(std::string_view name, const Overlay& overlay, std::function<void(Effect&)> tune = {}) {
+  const std::shared_ptr<Material> material = Material::Make(overlay.shader);
+  material->SetFloat("_Span", overlay.span);
+  RegisterEffect(name, [=](Node& node) {
+    // The manager sets the root's rotation, so a turned overlay needs a node of its own.
+    auto& widget = (overlay.degrees == 0 ? node : node.AddChild("Overlay")).Add<TextureWidget>();
+    widget.GetNode().SetLocalRotation(Euler(0, 0, overlay.degrees));
+    widget.SetTexture(Texture::Find(overlay.texture));
+    widget.SetMaterial(material);
+    widget.SetSize(kCell);
+    widget.SetColor(overlay.color);
+    widget.SetDepth(ToInt(E_IngameDepth::DolEffect));
+    auto& effect = node.Add<Effect>();
+    effect.textureMain = widget;
+    if (tune) tune(effect);
+  });
+}
+
+}  // namespace
+
+void RegisterShaderEffects() {
+  const std::pair<std::string_view, float> belts[] = {
+      {"UIMovingDownFx", 0}, {"UIMovingRightFx", 90}, {"UIMovingUpFx", 180}, {"UIMovingLeftFx", 270}};
+  for (const auto& [name, degrees] : belts) {
+    RegisterOverlay<UIMovingTileAnimFx>(name, {"Belt", "overlay_chevrons", kit::kTeal, degrees});
+  }
+  RegisterOverlay<UISlideCycleFx>("UISlideCycleFx", {"Belt", "overlay_chevrons", kit::kTeal, 0, kSlideCycle.to});
+  RegisterOverlay<UISlideDownFx>("UISlideDownFx",
+                                 {"Flow", "overlay_chevrons", WithAlpha(kit::kRim, 0.7f), 0, kSlideDown.to});
+  RegisterOverlay<UISlideCloseFx>("UISlideCloseFx", {"Doors", "overlay_cell", kit::kRim, 90, -kSlideClose.to});
+  RegisterOverlay<UIOpenHorzFx>("UIOpenHorzFx", {"Doors", "overlay_cell", kit::kRim, 0, kOpenHorz.to});
+  RegisterOverlay<UISlideFadeFx>("UISlideFadeFx", {"Fade", "overlay_cell", kit::kQuietText});
+  RegisterOverlay<UISlideClipFx>("UISlideClipFx", {"", "overlay_chevrons", kit::kQuietText});
+  RegisterOverlay<UIRecallOpenAnimFx>("UIRecallOpenAnimFx", {"Glint", "overlay_cell", Rgb(0xffe9c2)});
+
+  RegisterOverlay<UIShinyFx>("UIShinyFx", {"Shine", "overlay_cell", kWhite});
+  RegisterOverlay<UIShaderAnimFx>("UIShaderAnimFx", {"Glint", "overlay_cell", kWhite},
+                                  [](UIShaderAnimFx& effect) { effect.fieldName = "_Brightness_Fade_1"; });
+  RegisterOverlay<UIShaderSineAnimFx>("UIShaderSineAnimFx", {"Pulse", "overlay_cell", WithAlpha(kWhite, 0.45f)});
+  RegisterOverlay<UIShaderIdleFx>("UIShaderIdleFx", {"Pulse", "overlay_cell", WithAlpha(kit::kGold, 0.35f)});
+  RegisterOverlay<UIShaderAloneFx>("UIShaderAloneFx", {"Pulse", "overlay_cell", WithAlpha(kit::kTeal, 0.35f)});
+}
