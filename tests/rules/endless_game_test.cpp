@@ -14,6 +14,7 @@
 #include "engine/base/log.h"
 #include "rules/mode/ingame_mission.h"
 #include "support/played_game.h"
+#include "support/ranking_server.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -37,7 +38,7 @@ class CountingServer final {
     thread_.join();
   }
 
-  const std::string host = fmt::format("127.77.{}.{}", getpid() / 250 % 250, getpid() % 250 + 1);
+  const std::string host = OwnLoopbackAddress();
   std::atomic<int> records = 0;
 
  private:
