@@ -96,6 +96,7 @@ class IngameScene final : public MonoSingleton<IngameScene>, public IngameHooks 
   // A beam between two places in the world. Without one, `arrived` runs at once and the answer is null.
   UIDrawSpriteFx* PlayEffectGoodPlasma(Vec3 start, Vec3 end, Action arrived);
   UIDrawSpriteFx* PlayEffectBadPlasma(Vec3 start, Vec3 end, Action arrived);
+  void PlayRadialBlur(Vec3 center, float PlayTime, float strength, float width);
   void SetActiveGrayscale(bool active);
   void SetGrayscale(float amount);
   void SetActiveMotionBlur(bool active);

@@ -3,6 +3,7 @@
 #include "core/services/object_pool_manager.h"
 #include "core/services/sound_manager.h"
 #include "effects/beams/line_beams.h"
+#include "effects/radial_blur.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_effect.h"
@@ -87,8 +88,17 @@ Routine IngameScene::Coroutine_Cloud(Handle<Node> cloud) {
 void IngameScene::AddImageEffects() {
   SceneUICamera->GetNode().Add<Grayscale>();
   SceneUICamera->GetNode().Add<MotionBlur>();
+  SceneUICamera->GetNode().Add<RadialBlur>().SetActive(false);
   SetActiveGrayscale(false);
   SetActiveMotionBlur(false);
+}
+
+void IngameScene::PlayRadialBlur(Vec3 center, float PlayTime, float strength, float width) {
+  auto* blur = SceneUICamera->GetNode().Get<RadialBlur>();
+  if (!blur) return;
+  blur->SetCenterStrength(center, strength);
+  blur->SetBlurWidth(width);
+  blur->SetPlay(PlayTime);
 }
 
 void IngameScene::SetActiveGrayscale(bool active) {

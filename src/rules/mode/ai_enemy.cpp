@@ -7,6 +7,7 @@
 #include "core/util/helper.h"
 #include "data/ingame_data.h"
 #include "data/table_manager.h"
+#include "effects/beams/line_beams.h"
 #include "ingame/ingame_scene.h"
 #include "ingame/panels/panel_mode_info.h"
 #include "rules/skills/base_skill.h"
@@ -79,7 +80,10 @@ void AIEnemy::UseSkill() {
 
   IngameScene& scene = IngameScene::Instance();
   const BaseTile* tile = scene.Board->GetBaseTile(skill->PreFindPos().front());
-  if (tile) scene.PlayEffectBadPlasma(ModePanel().GetAiSkillUseTransform()->Position(), tile->WorldPos(), apply);
+  if (!tile) return;
+  const Vec3 target = tile->WorldPos();
+  const auto* beam = scene.PlayEffectBadPlasma(ModePanel().GetAiSkillUseTransform()->Position(), target, apply);
+  if (beam) scene.PlayRadialBlur(target, beam->f_GenTime, /*strength=*/3.0f, /*width=*/0.5f);
 }
 
 void AIEnemy::SkillApplyEnd(int /*Index*/) {
