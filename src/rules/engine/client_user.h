@@ -259,6 +259,9 @@ class ClientUser final : public Component {
   void CreateGimmick(GimmickGroup& group);
   BaseGimmick* CreateGimmick();
 
+  // The gimmicks of all groups, in order. Neons belong to no group.
+  Gimmicks AllGimmicks() const;
+
   // A free position of that rail, or -1.
   int GetRandomCreatePos(E_Direction side) const;
 
@@ -381,7 +384,8 @@ class ClientUser final : public Component {
   void PlaySlideEffects(int from_row);
 
   void ChangeDol(BaseDol& dol, std::string dol_index);
-  void HitOnce(BaseDol& dol);
+  bool TakeNextForm(BaseDol& dol);
+  bool TransferDols(Dols dols, E_Ability ability);
   void ReleaseCell(int x, int y);
   void QueueItem(BaseDol* dol);
   bool ApplyItem(BaseDol& dol);
@@ -390,9 +394,10 @@ class ClientUser final : public Component {
   void ClearDamageWaves();
 
   BaseDol* CreateThrownDol(const RandGenInfo& request, POS target, bool with_gen_effect);
-  void LandThrownDol(BaseDol& dol, POS target);
-  void ThrowFromRail(const RandGenInfo& request, BaseTile& target, int order);
-  void ShootBeam(POS source, const AbilityInfo& ability, POS target, Action on_arrival);
+  void LandThrownDol(BaseDol& dol);
+  bool ThrowFromRail(const RandGenInfo& request, POS target, int sorting_order);
+  void ThrowFromTile(const RandGenInfo& request, POS target);
+  void ShootBeam(POS source, const AbilityInfo& ability, Action on_arrival);
 
   static std::vector<E_Direction> DrawSides(E_GimmickCreatePos where);
   int RailLength(E_Direction side) const;
@@ -402,10 +407,10 @@ class ClientUser final : public Component {
   void MarkRail(const BaseGimmick& gimmick, bool taken);
   BaseGimmick* SpawnOnRail(const Table::GimmickInfo& kind, int group, E_Direction side, int position, float rotation);
   BaseGimmick* AddToGroup(GimmickGroup& group, const Table::GimmickInfo& kind, E_Direction side, int position);
-  void RestoreGimmicks(GimmickGroup& group);
   void CreateInstantGimmick(GimmickGroup& group, std::string_view kind, E_Direction side, int position);
   void HitGimmicks(const std::function<bool(const BaseGimmick&)>& is_hit);
   void MoveGimmick(BaseGimmick& gimmick);
+  void LeaveGroup(BaseGimmick* gimmick);
 
   std::optional<POS> FindSpace(E_ShapeType shape) const;
   void OfferAdvert(bool all_fit);

@@ -36,4 +36,12 @@ class BaseFunc {
   int i_ApplyCount = 1;
   Handle<BaseDol> dol_Parent;
   int i_effectParam = 0;
+
+ protected:
+  // The base's SetInfo(); answers the row when it is of that kind.
+  template <class Row>
+  const Row* Load(int item_index, PlayerBoard* board) {
+    BaseFunc::SetInfo(item_index, board);
+    return dynamic_cast<const Row*>(FuncInfo);
+  }
 };

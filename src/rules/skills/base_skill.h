@@ -36,7 +36,7 @@ class BaseSkill : public Component {
   void End();
 
   const Table::SkillInfo* TableInfo() const { return table_info_; }
-  PlayerBoard* BoardInfo() const { return board_; }
+  PlayerBoard* BoardInfo() const;
   bool b_NotUse() const { return not_use_; }
 
   // The target cells; the first is the centre of the action.
