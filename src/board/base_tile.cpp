@@ -321,7 +321,8 @@ void BaseTile::SetActiveButton(bool active) {
 void BaseTile::OnClicked_Tile() {
   const BaseGameMode* mode = IngameScene::GameMode();
   if (!mode || !mode->IsAnySkillUsing()) return;
-  const int slot = mode->IsSkillUsing[BaseGameMode::kSelectSlot] ? BaseGameMode::kSelectSlot : BaseGameMode::kRandomSlot;
+  const int slot =
+      mode->IsSkillUsing[BaseGameMode::kSelectSlot] ? BaseGameMode::kSelectSlot : BaseGameMode::kRandomSlot;
   if (auto* skill = dynamic_cast<TapSkill*>(mode->UseSkill[slot].Get())) {
     IngameScene::Instance().ItemSkillApplying(skill);
     skill->Selected_Tile(POS(IndexPos).x, POS(IndexPos).y);

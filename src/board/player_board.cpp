@@ -94,7 +94,8 @@ void PlayerBoard::SetBoardBaseInfo() {
 
   const Vec2 spare_cells(GameValue::BOARD_SIZE_X() - CurWidth, GameValue::BOARD_SIZE_Y() - CurHeight);
   if (spare_cells.x < 0 || spare_cells.y < 0) {
-    GameLog::ErrorLog(Helper::GetAppendString("보드의 넓이나 높이값이 크다 = 넓이 : {0}, 높이 : {1}", CurWidth, CurHeight));
+    GameLog::ErrorLog(
+        Helper::GetAppendString("보드의 넓이나 높이값이 크다 = 넓이 : {0}, 높이 : {1}", CurWidth, CurHeight));
     return;
   }
 

@@ -30,7 +30,8 @@ void GameManager::SetLoginRemainTime() {
     b_ReLogin = true;
     event_LoginTimeUpdate.Raise();
   };
-  if (!Restart({f_LoginRemainTime, coroutin_Login, event_LoginTimeUpdate, at_run_out}, s_LoginEndTime)) b_ReLogin = true;
+  if (!Restart({f_LoginRemainTime, coroutin_Login, event_LoginTimeUpdate, at_run_out}, s_LoginEndTime))
+    b_ReLogin = true;
 }
 
 void GameManager::SetRaceRemainTime() {
@@ -49,7 +50,8 @@ void GameManager::SetSpecialShopAdsRemainTime() {
     if (MyShop::c_DailyShop) MyShop::c_DailyShop->s_AdViewTime.clear();
     event_SpecialShopAdsTimeUpdate.Raise();
   };
-  const Countdown countdown{f_SpecialShopAdsRemainTime, coroutine_SpecialShopAdsRemain, event_SpecialShopAdsTimeUpdate, at_run_out};
+  const Countdown countdown{f_SpecialShopAdsRemainTime, coroutine_SpecialShopAdsRemain, event_SpecialShopAdsTimeUpdate,
+                            at_run_out};
   if (!Restart(countdown, MyShop::c_DailyShop ? MyShop::c_DailyShop->s_AdViewTime : "")) countdown.event.Raise();
 }
 

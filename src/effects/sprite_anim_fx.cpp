@@ -37,9 +37,7 @@ void FrameAnimFx::Stop() {
 
 void UISpriteAnimFx::Prepare(Sprite& sprite) { sprite.SetDepth(ToInt(E_IngameDepth::DolEffect)); }
 
-void UISpriteAnimFx::OnStart() {
-  StartScaledTestFx(isTest);
-}
+void UISpriteAnimFx::OnStart() { StartScaledTestFx(isTest); }
 
 void UIRandRotateAnimFx::Prepare(Sprite& sprite) { sprite.SetFlip(CoinFlip() ? Flip::Vertically : Flip::Nothing); }
 

@@ -22,7 +22,8 @@ void BaseCapsule::SetInfo(std::string_view capsule_id) {
   str_CapsuleType = capsule_id;
   TableInfo = TableManager::Instance().GetCapsuleInfo(capsule_id);
   if (!TableInfo) {
-    GameLog::ErrorLog(Helper::GetAppendString("BaseCapsule - SetInfo() : '{0}'의 캡슐 정보를 찾을 수 없다", capsule_id));
+    GameLog::ErrorLog(
+        Helper::GetAppendString("BaseCapsule - SetInfo() : '{0}'의 캡슐 정보를 찾을 수 없다", capsule_id));
     return;
   }
   ObjectName = TableInfo->s_Index;

@@ -77,7 +77,8 @@ Routine BaseDol::Coroutine_SupplyMove(Vec3 goal, float reference_height) {
 Routine BaseDol::Coroutine_DisappearBucketDol() {
   const float start = GetNode().LocalPosition().y;
   const Handle<Tween> sinking =
-      Tween::MoveLocalY(GetNode(), start - GameManager::TileSize, GameValue::TURN_INTERVAL_TIME()).SetEase(Ease::OutExpo);
+      Tween::MoveLocalY(GetNode(), start - GameManager::TileSize, GameValue::TURN_INTERVAL_TIME())
+          .SetEase(Ease::OutExpo);
   sinking->OnComplete([this] {
     SetSupplyFillAmount(0.0f, true);
     ClearDelete();

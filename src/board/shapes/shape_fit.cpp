@@ -18,10 +18,10 @@ struct ShapeRow {
 using enum E_ShapeType;
 using W = ShapeWalks;
 constexpr ShapeRow kShapes[] = {
-    {I2, &W::I2}, {I3, &W::I3}, {I4, &W::I4}, {V3, &W::V3}, {O4, &W::O4}, {J4, &W::J4}, {L4, &W::L4},
-    {S4, &W::S4}, {Z4, &W::Z4}, {T4, &W::T4}, {U5, &W::U5}, {J5, &W::J5}, {L5, &W::L5}, {S5, &W::S5},
-    {Z5, &W::Z5}, {O6, &W::O6}, {X5, &W::X5},
-    {N4, &W::S4, &W::Z4}, {F4, &W::J4, &W::L4}, {F5, &W::J5, &W::L5}, {N5, &W::S5, &W::Z5},
+    {I2, &W::I2},         {I3, &W::I3},         {I4, &W::I4},         {V3, &W::V3}, {O4, &W::O4}, {J4, &W::J4},
+    {L4, &W::L4},         {S4, &W::S4},         {Z4, &W::Z4},         {T4, &W::T4}, {U5, &W::U5}, {J5, &W::J5},
+    {L5, &W::L5},         {S5, &W::S5},         {Z5, &W::Z5},         {O6, &W::O6}, {X5, &W::X5}, {N4, &W::S4, &W::Z4},
+    {F4, &W::J4, &W::L4}, {F5, &W::J5, &W::L5}, {N5, &W::S5, &W::Z5},
 };
 
 const ShapeRow* RowOf(E_ShapeType shape) {

@@ -48,10 +48,10 @@ E_Route Skew5(const Stroke& s, Vec2 hand) { return s.Judge(5, {s.d2 == hand, s.d
 
 }  // namespace
 
-#define ROUTE_RULE(Shape, verdict)                                   \
-  E_Route ShapeHelper::CheckRoute##Shape(Route route, int count) {   \
-    const Stroke s(route, count);                                    \
-    return verdict;                                                  \
+#define ROUTE_RULE(Shape, verdict)                                 \
+  E_Route ShapeHelper::CheckRoute##Shape(Route route, int count) { \
+    const Stroke s(route, count);                                  \
+    return verdict;                                                \
   }
 
 ROUTE_RULE(I2, s.Judge(2, {s.d1 != Vec2()}))

@@ -17,7 +17,9 @@ void AdsManager::Init() {
 
 void AdsManager::InitVideoAds() { VideoAdNetwork::Get().Initialize(VideoAds_AndroidStore_Id); }
 
-void AdsManager::InitAdmob() { AdMobNetwork::Get().Initialize([] { Instance().RequestAdmob(); }); }
+void AdsManager::InitAdmob() {
+  AdMobNetwork::Get().Initialize([] { Instance().RequestAdmob(); });
+}
 
 void AdsManager::RequestAdmob() {
   Admob_rewardedAd = AdMobNetwork::Get().CreateRewardedAd(Admob_Android_Id);
@@ -25,7 +27,9 @@ void AdsManager::RequestAdmob() {
 
   RewardedAd::Handlers handlers;
   handlers.loaded = handlers.opening = [] { GameLog::Log("Admob Opened!!"); };
-  handlers.failed_to_load = [](const std::string& message) { GameLog::Log(Helper::GetAppendString("Admob Load Faied : {0}", message)); };
+  handlers.failed_to_load = [](const std::string& message) {
+    GameLog::Log(Helper::GetAppendString("Admob Load Faied : {0}", message));
+  };
   handlers.failed_to_show = [](const std::string& message) {
     GameLog::Log(Helper::GetAppendString("Admob Show Faied : {0}", message));
     Instance().Finish(false);

@@ -59,7 +59,9 @@ class LocalAdMob final : public AdMobNetwork {
 
   void Initialize(Action on_complete) override { on_complete(); }
 
-  std::unique_ptr<RewardedAd> CreateRewardedAd(const std::string& /*unit_id*/) override { return std::make_unique<LocalRewardedAd>(player_); }
+  std::unique_ptr<RewardedAd> CreateRewardedAd(const std::string& /*unit_id*/) override {
+    return std::make_unique<LocalRewardedAd>(player_);
+  }
 
  private:
   LocalAds::Player player_;
@@ -67,4 +69,5 @@ class LocalAdMob final : public AdMobNetwork {
 
 }  // namespace
 
-LocalAds::LocalAds(const Player& player) : video_ads_(std::make_unique<LocalVideoAds>(player)), admob_(std::make_unique<LocalAdMob>(player)) {}
+LocalAds::LocalAds(const Player& player)
+    : video_ads_(std::make_unique<LocalVideoAds>(player)), admob_(std::make_unique<LocalAdMob>(player)) {}

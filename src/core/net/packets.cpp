@@ -13,20 +13,31 @@ int Request::GetOsType() {
 int Request::GetStoreType() { return Application::Platform() == PlatformKind::IOS ? 1 : 2; }
 
 Req_Rank_Login::Req_Rank_Login()
-    : svcId(GameManager::SvcID), first(MyPlayerPrefs::FirstLogin()), season(MyPlayerPrefs::SeasonId()), user(MyPlayerPrefs::NickName()), best(MyPlayerPrefs::BestScore()), rectm(MyPlayerPrefs::BestRcdTimeT()) {}
+    : svcId(GameManager::SvcID),
+      first(MyPlayerPrefs::FirstLogin()),
+      season(MyPlayerPrefs::SeasonId()),
+      user(MyPlayerPrefs::NickName()),
+      best(MyPlayerPrefs::BestScore()),
+      rectm(MyPlayerPrefs::BestRcdTimeT()) {}
 
 void Req_Rank_Login::Fields(JsonFields& json) {
   json("svcId", svcId)("tuid", tuid)("first", first)("season", season)("user", user)("best", best)("rectm", rectm);
 }
 
 Req_Rank_Record::Req_Rank_Record()
-    : svcId(GameManager::SvcID), user(MyPlayerPrefs::NickName()), season(MyPlayerPrefs::SeasonId()), best(MyPlayerPrefs::BestScore()), rectm(MyPlayerPrefs::BestRcdTimeT()) {}
+    : svcId(GameManager::SvcID),
+      user(MyPlayerPrefs::NickName()),
+      season(MyPlayerPrefs::SeasonId()),
+      best(MyPlayerPrefs::BestScore()),
+      rectm(MyPlayerPrefs::BestRcdTimeT()) {}
 
 void Req_Rank_Record::Fields(JsonFields& json) {
   json("svcId", svcId)("tuid", tuid)("user", user)("season", season)("score", score)("best", best)("rectm", rectm);
 }
 
-void Req_Svc_Status::Fields(JsonFields& json) { json("svcId", svcId)("storeType", storeType)("cliVersion", cliVersion); }
+void Req_Svc_Status::Fields(JsonFields& json) {
+  json("svcId", svcId)("storeType", storeType)("cliVersion", cliVersion);
+}
 
 PublicRequest::PublicRequest() : userId(MyPlayerPrefs::UserId()), sdid(MyPlayerPrefs::ServerUserId()) {}
 

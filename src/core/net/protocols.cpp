@@ -49,7 +49,8 @@ void StoreStanding(const Rank_Login_Info& data) {
 }
 
 void StoreAccountBests() {
-  if (MyPlayerPrefs::AccountBestScore() < MyPlayerPrefs::BestScore()) MyPlayerPrefs::SetAccountBestScore(MyPlayerPrefs::BestScore());
+  if (MyPlayerPrefs::AccountBestScore() < MyPlayerPrefs::BestScore())
+    MyPlayerPrefs::SetAccountBestScore(MyPlayerPrefs::BestScore());
   const int rank = MyPlayerPrefs::MyRank();
   const int best_rank = MyPlayerPrefs::BestRank();
   if (rank > 0 && (best_rank <= 0 || rank < best_rank)) MyPlayerPrefs::SetBestRank(rank);
@@ -115,7 +116,9 @@ void Protocol_Rank_Record::Recevice(const std::string& receive_data) {
   if (SceneLoadingManager::IsCurrentScene(e_SceneType::Lobby)) LobbyHooks::Get().RefreshRanking();
 }
 
-Protocol_Svc_Status::Protocol_Svc_Status(Req_Svc_Status request) { Describe(*this, E_Protocol::Svc_Status, "svc/status", std::move(request)); }
+Protocol_Svc_Status::Protocol_Svc_Status(Req_Svc_Status request) {
+  Describe(*this, E_Protocol::Svc_Status, "svc/status", std::move(request));
+}
 
 void Protocol_Svc_Status::Recevice(const std::string& receive_data) {
   ProtocolBase::Recevice(receive_data);

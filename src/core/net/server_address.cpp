@@ -21,7 +21,9 @@ std::string ServerAddress::Net_Gate_Ip() { return BaseOf("gate.host"); }
 std::string ServerAddress::Net_DEV_Main_Ip() { return BaseOf("dev.host"); }
 
 std::string ServerAddress::GetAddress(bool is_gate, int server_index) {
-  const std::string server = is_gate ? WithPort(WebNetManager::b_IsDevServer ? Net_DEV_Gate_Ip() : Net_Gate_Ip(), Net_Gate_Port) : GetPingAddress(server_index).value_or(WithPort("", 0));
+  const std::string server =
+      is_gate ? WithPort(WebNetManager::b_IsDevServer ? Net_DEV_Gate_Ip() : Net_Gate_Ip(), Net_Gate_Port)
+              : GetPingAddress(server_index).value_or(WithPort("", 0));
   return server + std::string(Net_ApiVer);
 }
 

@@ -25,7 +25,9 @@ HttpRequest::Options OptionsFor(const ProtocolBase& protocol, const std::string&
   HttpRequest::Options options{
       .url = ServerAddress::GetAddress(is_gate, WebNetManager::ServerIndex) + protocol.s_ApiName,
       .method = method,
-      .headers = {{"Content-Type", "application/json; charset=utf-8"}, {"Accept", "application/json"}, {"Accept-Encoding", "deflate, gzip"}},
+      .headers = {{"Content-Type", "application/json; charset=utf-8"},
+                  {"Accept", "application/json"},
+                  {"Accept-Encoding", "deflate, gzip"}},
       .chunked = true,
       .timeout_seconds = kTimeoutSeconds,
   };
@@ -35,7 +37,8 @@ HttpRequest::Options OptionsFor(const ProtocolBase& protocol, const std::string&
   } else if (method != "GET" && method != "DELETE") {
     throw std::invalid_argument("Invalid HTTP Method");
   }
-  if (protocol.b_Req_AccessToken) options.headers.emplace_back("Authorization", "Bearer " + MyPlayerPrefs::AccessToken());
+  if (protocol.b_Req_AccessToken)
+    options.headers.emplace_back("Authorization", "Bearer " + MyPlayerPrefs::AccessToken());
   return options;
 }
 
@@ -86,7 +89,8 @@ void WebNetManager::AddRequest(std::shared_ptr<ProtocolBase> protocol, bool is_r
   if (IsWaiting(kind) || (!is_retry && CurrentProtocol && CurrentProtocol->e_Protocol == kind)) {
     GameLog::Log(Helper::GetAppendString("대기중 팻킷중에 동일 패킷을 보내려해서 리턴한다 : {0}", protocol->s_ApiName));
   } else if (kind == e_LastRecvProtocol) {
-    GameLog::Log(Helper::GetAppendString("팻킷 중복 거름 - 마지막 리시브 패킷과 동일한 패킷이다 : {0}", protocol->s_ApiName));
+    GameLog::Log(
+        Helper::GetAppendString("팻킷 중복 거름 - 마지막 리시브 패킷과 동일한 패킷이다 : {0}", protocol->s_ApiName));
   } else {
     queue_SendProtocol.push_back(std::move(protocol));
   }
@@ -101,7 +105,8 @@ void WebNetManager::Clear() {
 }
 
 void WebNetManager::OnUpdate() {
-  if (!queue_SendProtocol.empty() && !coroutine_SendRequest.IsRunning()) coroutine_SendRequest = StartRoutine(Coroutine_AllRequest());
+  if (!queue_SendProtocol.empty() && !coroutine_SendRequest.IsRunning())
+    coroutine_SendRequest = StartRoutine(Coroutine_AllRequest());
 }
 
 void WebNetManager::OnFocus(bool focused) {
@@ -174,7 +179,8 @@ void WebNetManager::NoteReply(E_Protocol kind) {
 
 // The endless game never makes the player wait for the server.
 void WebNetManager::OpenWaitPopup() {
-  if (!std::exchange(delayed_, true) && !MyPlayerPrefs::InfiniteGame()) PopupHooks::Get().OpenPopup(E_Popup::ServerConnecting);
+  if (!std::exchange(delayed_, true) && !MyPlayerPrefs::InfiniteGame())
+    PopupHooks::Get().OpenPopup(E_Popup::ServerConnecting);
 }
 
 void WebNetManager::CloseWaitPopup() {

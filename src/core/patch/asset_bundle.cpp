@@ -32,7 +32,9 @@ std::optional<std::string> ReadEntry(zip* archive, const zip_stat_t& entry) {
 
 std::string CacheFolder() { return Application::WritableFolder() + "/bundles"; }
 
-std::string CacheFile(const std::string& name, int version) { return CacheFolder() + "/" + name + "/" + std::to_string(version) + ".zip"; }
+std::string CacheFile(const std::string& name, int version) {
+  return CacheFolder() + "/" + name + "/" + std::to_string(version) + ".zip";
+}
 
 }  // namespace
 
@@ -51,7 +53,8 @@ std::unique_ptr<AssetBundle> AssetBundle::Open(std::string bytes) {
 std::optional<std::string> AssetBundle::Load(std::string_view object_name, std::string_view type) const {
   for (zip_int64_t i = 0; i < zip_get_num_entries(archive_.get(), 0); ++i) {
     zip_stat_t entry;
-    if (zip_stat_index(archive_.get(), i, 0, &entry) == 0 && IsEntryOf(entry.name, object_name, type)) return ReadEntry(archive_.get(), entry);
+    if (zip_stat_index(archive_.get(), i, 0, &entry) == 0 && IsEntryOf(entry.name, object_name, type))
+      return ReadEntry(archive_.get(), entry);
   }
   return std::nullopt;
 }
@@ -60,7 +63,8 @@ void AssetBundle::Closer::operator()(zip* archive) const { zip_discard(archive);
 
 bool BundleCache::IsSafeName(std::string_view name) {
   constexpr std::string_view kAllowed = "abcdefghijklmnopqrstuvwxyz0123456789_";
-  return !name.empty() && name.size() <= kMaxNameLength && name.find_first_not_of(kAllowed) == std::string_view::npos && !MyPlayerPrefs::IsGameKey(name);
+  return !name.empty() && name.size() <= kMaxNameLength && name.find_first_not_of(kAllowed) == std::string_view::npos &&
+         !MyPlayerPrefs::IsGameKey(name);
 }
 
 std::unique_ptr<AssetBundle> BundleCache::Find(const std::string& name, int version) {

@@ -26,7 +26,9 @@ Routine Download(std::string url, std::optional<std::string>& body) {
   if (request.IsSuccess()) body = request.Reply();
 }
 
-void LogNoDownload(std::string_view what) { GameLog::ErrorLog(Helper::GetAppendString("Can not Download : {0}", what)); }
+void LogNoDownload(std::string_view what) {
+  GameLog::ErrorLog(Helper::GetAppendString("Can not Download : {0}", what));
+}
 
 // The pieces between the slashes, without line ends and without empty ones.
 std::vector<std::string> SplitList(std::string text) {
@@ -90,7 +92,8 @@ void AssetBundleManager::ReAllDownload() {
   CheckPatch();
 }
 
-const std::string* AssetBundleManager::LoadResource(std::string_view bundle_name, std::string_view object_name, std::string_view type) {
+const std::string* AssetBundleManager::LoadResource(std::string_view bundle_name, std::string_view object_name,
+                                                    std::string_view type) {
   const auto bundle = dic_AssetBundle.find(bundle_name);
   if (bundle == dic_AssetBundle.end()) {
     GameLog::ErrorLog(Helper::GetAppendString("Resource 번들은 찾을 수 없다 : {0}", bundle_name));
@@ -106,7 +109,8 @@ const std::string* AssetBundleManager::LoadResource(std::string_view bundle_name
   return &objects[name];
 }
 
-const std::string* AssetBundleManager::LoadResource(E_PathType folder, std::string_view object_name, std::string_view type) {
+const std::string* AssetBundleManager::LoadResource(E_PathType folder, std::string_view object_name,
+                                                    std::string_view type) {
   return LoadResource(ResourcePath::GetAssetName(folder), object_name, type);
 }
 

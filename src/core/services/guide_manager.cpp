@@ -20,7 +20,8 @@ E_Popup PopupOf(E_GuideType type) {
 }
 
 bool RoundHidesMissionGuides() {
-  return IngameData::e_RoundModeType == E_RoundModeType::Score || IngameData::e_RoundModeType == E_RoundModeType::Collect;
+  return IngameData::e_RoundModeType == E_RoundModeType::Score ||
+         IngameData::e_RoundModeType == E_RoundModeType::Collect;
 }
 
 }  // namespace
@@ -37,7 +38,8 @@ bool GuideManager::CheckGuide() {
   if (!guide || (RoundHidesMissionGuides() && guide->GetIsMissionInfo())) return false;
 
   const E_Popup popup = PopupOf(guide->e_GuideType);
-  const bool opened = popup != E_Popup::None && PopupHooks::Get().OpenGuide(popup, guide, [] { Instance().PopupClosed(); });
+  const bool opened =
+      popup != E_Popup::None && PopupHooks::Get().OpenGuide(popup, guide, [] { Instance().PopupClosed(); });
   AddHistory(index, true);
   // Without a popup no close will come, so the caller must start play.
   return opened;

@@ -33,7 +33,8 @@ void LoginManager::OnUpdate() {
 }
 
 void LoginManager::SetGPGS() {
-  GamesService::Get().Activate({.request_server_auth_code = true, .force_refresh = false, .request_id_token = true, .debug_log = true});
+  GamesService::Get().Activate(
+      {.request_server_auth_code = true, .force_refresh = false, .request_id_token = true, .debug_log = true});
 }
 
 void LoginManager::GPGSLogin(LoginComplete callback) {

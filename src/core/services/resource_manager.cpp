@@ -12,7 +12,8 @@ using Asset = ResourceManager::Asset;
 bool IsTextureFolder(E_PathType type) { return type == E_PathType::Texture_UI || type == E_PathType::Texture_Bg; }
 
 std::string FolderOnDisk(E_PathType type) {
-  return Application::ContentFolder() + "/" + std::string(IsTextureFolder(type) ? "textures" : ResourcePath::GetAssetName(type));
+  return Application::ContentFolder() + "/" +
+         std::string(IsTextureFolder(type) ? "textures" : ResourcePath::GetAssetName(type));
 }
 
 std::optional<Asset> LoadAsset(E_PathType type, std::string_view name) {
@@ -64,16 +65,30 @@ void ResourceManager::LoadAll(E_PathType type) {
   for (const std::string& file : File::List(FolderOnDisk(type))) GetObject(type, file.substr(0, file.rfind('.')));
 }
 
-const Template* ResourceManager::GetTemplate(E_PathType type, std::string_view name) { return As<const Template*>(GetObject(type, name)); }
+const Template* ResourceManager::GetTemplate(E_PathType type, std::string_view name) {
+  return As<const Template*>(GetObject(type, name));
+}
 
-std::shared_ptr<AudioClip> ResourceManager::GetAudioSource(E_PathType type, std::string_view name) { return As<std::shared_ptr<AudioClip>>(GetObject(type, name)); }
+std::shared_ptr<AudioClip> ResourceManager::GetAudioSource(E_PathType type, std::string_view name) {
+  return As<std::shared_ptr<AudioClip>>(GetObject(type, name));
+}
 
-std::optional<std::string> ResourceManager::GetTextAsset(E_PathType type, std::string_view name) { return As<std::string, std::optional<std::string>>(GetObject(type, name)); }
+std::optional<std::string> ResourceManager::GetTextAsset(E_PathType type, std::string_view name) {
+  return As<std::string, std::optional<std::string>>(GetObject(type, name));
+}
 
-std::shared_ptr<Texture> ResourceManager::GetTexture(E_PathType type, std::string_view name) { return As<std::shared_ptr<Texture>>(GetObject(type, name)); }
+std::shared_ptr<Texture> ResourceManager::GetTexture(E_PathType type, std::string_view name) {
+  return As<std::shared_ptr<Texture>>(GetObject(type, name));
+}
 
-const AtlasSprite* ResourceManager::GetSprite(E_PathType type, std::string_view name) { return As<const AtlasSprite*>(GetObject(type, name)); }
+const AtlasSprite* ResourceManager::GetSprite(E_PathType type, std::string_view name) {
+  return As<const AtlasSprite*>(GetObject(type, name));
+}
 
-const Atlas* ResourceManager::GetAtlas(E_PathType type, std::string_view name) { return As<const Atlas*>(GetObject(type, name)); }
+const Atlas* ResourceManager::GetAtlas(E_PathType type, std::string_view name) {
+  return As<const Atlas*>(GetObject(type, name));
+}
 
-std::shared_ptr<Material> ResourceManager::GetMaterial(E_PathType type, std::string_view name) { return As<std::shared_ptr<Material>>(GetObject(type, name)); }
+std::shared_ptr<Material> ResourceManager::GetMaterial(E_PathType type, std::string_view name) {
+  return As<std::shared_ptr<Material>>(GetObject(type, name));
+}

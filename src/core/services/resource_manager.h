@@ -23,7 +23,8 @@ struct AtlasSprite;
 
 class ResourceManager final : public MonoSingleton<ResourceManager> {
  public:
-  using Asset = std::variant<const Template*, std::shared_ptr<AudioClip>, std::string, std::shared_ptr<Texture>, const AtlasSprite*, const Atlas*, std::shared_ptr<Material>>;
+  using Asset = std::variant<const Template*, std::shared_ptr<AudioClip>, std::string, std::shared_ptr<Texture>,
+                             const AtlasSprite*, const Atlas*, std::shared_ptr<Material>>;
 
   void Init() override;
   void Release() override;

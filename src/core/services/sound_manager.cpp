@@ -25,7 +25,9 @@ Sources MakeSources(Node& parent, std::string_view name_format, int count) {
   return sources;
 }
 
-AudioSource* SourceAt(const Sources& sources, size_t index) { return index < sources.size() ? sources[index].Get() : nullptr; }
+AudioSource* SourceAt(const Sources& sources, size_t index) {
+  return index < sources.size() ? sources[index].Get() : nullptr;
+}
 
 void ApplyVolume(AudioSource* source, float volume) {
   if (!source) return;
@@ -35,7 +37,8 @@ void ApplyVolume(AudioSource* source, float volume) {
 
 std::shared_ptr<AudioClip> FindClip(std::string_view name, std::string_view caller) {
   std::shared_ptr<AudioClip> clip = ResourceManager::Instance().GetAudioSource(E_PathType::Sound, name);
-  if (!clip) GameLog::ErrorLog(Helper::GetAppendString("### Null is SoundManager {0}() AudioClip : Name({1})###", caller, name));
+  if (!clip)
+    GameLog::ErrorLog(Helper::GetAppendString("### Null is SoundManager {0}() AudioClip : Name({1})###", caller, name));
   return clip;
 }
 
@@ -97,7 +100,8 @@ void SoundManager::StopBgm() {
 }
 
 AudioSource* SoundManager::FindEmptyEffectSource() {
-  const auto idle = std::ranges::find_if(Audio_Effect, [](AudioSource* source) { return source && !source->IsPlaying(); });
+  const auto idle =
+      std::ranges::find_if(Audio_Effect, [](AudioSource* source) { return source && !source->IsPlaying(); });
   const int oldest = list_Effect.empty() ? 0 : list_Effect.front();
   const int index = idle != Audio_Effect.end() ? idle - Audio_Effect.begin() : oldest;
   std::erase(list_Effect, index);

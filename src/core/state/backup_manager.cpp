@@ -21,7 +21,9 @@ bool IsSound(const BackupManager::PlayStatus& status) {
     return is_count(gimmick.grpIdx) && gimmick.dir != E_Direction::Max;
   };
   return status.playScore >= 0 && status.gameLevel >= 1 &&
-         std::ranges::all_of(std::array{status.contCount, status.gameLevel, status.levelPoint, status.skillLeft, status.skillRight}, is_count) &&
+         std::ranges::all_of(
+             std::array{status.contCount, status.gameLevel, status.levelPoint, status.skillLeft, status.skillRight},
+             is_count) &&
          std::ranges::all_of(status.blockDir, is_turn) && std::ranges::all_of(status.allDols, is_stone) &&
          std::ranges::all_of(status.allGimmicks, is_gimmick);
 }
@@ -30,7 +32,9 @@ bool IsSound(const BackupManager::PlayStatus& status) {
 
 void BackupManager::DolInfo::Fields(JsonFields& json) { json("X", X)("Y", Y)("dol", dol)("capsule", capsule); }
 
-void BackupManager::GmkInfo::Fields(JsonFields& json) { json("grpIdx", grpIdx)("dir", dir)("pos", pos)("gimmick", gimmick); }
+void BackupManager::GmkInfo::Fields(JsonFields& json) {
+  json("grpIdx", grpIdx)("dir", dir)("pos", pos)("gimmick", gimmick);
+}
 
 void BackupManager::PlayStatus::Fields(JsonFields& json) {
   json("prevPlay", prevPlay)("isPlaying", isPlaying)("contCount", contCount)("playScore", playScore);

@@ -18,7 +18,9 @@
 
 namespace {
 
-int Balance(int stored, int amount) { return std::clamp<int64_t>(int64_t{stored} + amount, 0, std::numeric_limits<int>::max()); }
+int Balance(int stored, int amount) {
+  return std::clamp<int64_t>(int64_t{stored} + amount, 0, std::numeric_limits<int>::max());
+}
 
 bool IsInLobby() { return SceneLoadingManager::IsCurrentScene(e_SceneType::Lobby); }
 
@@ -93,7 +95,8 @@ void MyAccount::Addkey(int amount) { SetKey(Balance(MyPlayerPrefs::Key(), amount
 void MyAccount::AddItem(int item_index, int count) {
   const E_ItemType kind = Helper::GetItemType(item_index);
   if (kind == E_ItemType::Collections) MyCollection::AddPieceInfo(item_index, count);
-  const Table::GoodsInfo* goods = kind == E_ItemType::Goods ? TableManager::Instance().GetGoodsInfo(item_index) : nullptr;
+  const Table::GoodsInfo* goods =
+      kind == E_ItemType::Goods ? TableManager::Instance().GetGoodsInfo(item_index) : nullptr;
   if (!goods) return;
   if (goods->e_Type == E_GoodsType::Coin) AddCoin(count);
   if (goods->e_Type == E_GoodsType::Ruby) AddRuby(count);
@@ -154,14 +157,18 @@ void MyAccount::ViewRewardNotice() {
 
 // Round modes
 
-void MyAccount::CheckExploreMatchInfo() { ExploreMatchInfo = TableManager::Instance().GetExploreMatchInfo(MyPlayerPrefs::Level()); }
+void MyAccount::CheckExploreMatchInfo() {
+  ExploreMatchInfo = TableManager::Instance().GetExploreMatchInfo(MyPlayerPrefs::Level());
+}
 
 void MyAccount::SetCollectPlayCost(int price) {
   i_CollectPlayCost = price;
   MyPlayerPrefs::SetCollectDailyPlayCount(price == 0 ? 0 : MyPlayerPrefs::CollectDailyPlayCount() + 1);
 }
 
-float MyAccount::f_CollectSecretPercent() { return GameValue::GetCollectSecretPercent(MyPlayerPrefs::CollectDailyPlayCount()); }
+float MyAccount::f_CollectSecretPercent() {
+  return GameValue::GetCollectSecretPercent(MyPlayerPrefs::CollectDailyPlayCount());
+}
 
 void MyAccount::SetStageClearIndex(int index) {
   MyPlayerPrefs::SetStageClearIndex(index);

@@ -52,5 +52,6 @@ void MyBuff::CheckCollectBuff() {
 void MyBuff::ApplyBuff() {
   i_ApplyPlayTime = LevelBuffInfo.i_PlayTime + CollectBuffInfo.i_PlayTime;
   f_ApplySkillCharge = LevelBuffInfo.f_SkillCharge + CollectBuffInfo.f_SkillCharge;
-  f_ApplyBlockRespawnTime = GameValue::BlockRespawnTime - LevelBuffInfo.f_BlockRespawnTime - CollectBuffInfo.f_BlockRespawnTime;
+  f_ApplyBlockRespawnTime =
+      GameValue::BlockRespawnTime - LevelBuffInfo.f_BlockRespawnTime - CollectBuffInfo.f_BlockRespawnTime;
 }

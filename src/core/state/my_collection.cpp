@@ -13,9 +13,13 @@ namespace {
 using Collection = MyCollection::Collection;
 
 // The entry of a list that starts at level 1.
-int AtLevel(const std::vector<int>& values, int level) { return level >= 1 && level <= std::ssize(values) ? values[level - 1] : 0; }
+int AtLevel(const std::vector<int>& values, int level) {
+  return level >= 1 && level <= std::ssize(values) ? values[level - 1] : 0;
+}
 
-bool StartsLocked(E_CollectionApplyType type) { return type == E_CollectionApplyType::Skill || type == E_CollectionApplyType::Buff; }
+bool StartsLocked(E_CollectionApplyType type) {
+  return type == E_CollectionApplyType::Skill || type == E_CollectionApplyType::Buff;
+}
 
 bool IsQuickSlot(int slot) { return slot == 0 || slot == 1; }
 
@@ -41,21 +45,12 @@ Collection::Collection(int index, int level, int pieces) {
       TableSelectSkillInfo = tables.GetSkillInfo(Helper::GetIntByString(target));
       TableAutoSkillInfo = tables.GetSkillInfo(Helper::GetIntByString(TableInfo->s_ApplyIndex_Auto));
       break;
-    case E_CollectionApplyType::Gimmick:
-      TableGimmickInfo = tables.GetGimmickInfo(target);
-      break;
-    case E_CollectionApplyType::Buff:
-      TableBuffInfo = tables.GetBuffInfo(Helper::GetIntByString(target));
-      break;
-    case E_CollectionApplyType::Capsule:
-      TableCapsuleInfo = tables.GetCapsuleInfo(target);
-      break;
+    case E_CollectionApplyType::Gimmick: TableGimmickInfo = tables.GetGimmickInfo(target); break;
+    case E_CollectionApplyType::Buff: TableBuffInfo = tables.GetBuffInfo(Helper::GetIntByString(target)); break;
+    case E_CollectionApplyType::Capsule: TableCapsuleInfo = tables.GetCapsuleInfo(target); break;
     case E_CollectionApplyType::Drag:
-    case E_CollectionApplyType::Dol:
-      TableDolInfo = tables.GetDolInfo(target);
-      break;
-    case E_CollectionApplyType::Max:
-      break;
+    case E_CollectionApplyType::Dol: TableDolInfo = tables.GetDolInfo(target); break;
+    case E_CollectionApplyType::Max: break;
   }
 }
 
@@ -97,7 +92,8 @@ void MyCollection::Init() {
 void MyCollection::LoadList() {
   for (const std::string& part : Helper::GetArrayString(MyPlayerPrefs::Collection(), '/')) {
     const auto numbers = StoredValue::SplitNumbers(part, ':', "Collection");
-    if (numbers.size() == 3 && numbers[0] && numbers[1] && numbers[2]) AddNew(*numbers[0], *numbers[1], *numbers[2], true);
+    if (numbers.size() == 3 && numbers[0] && numbers[1] && numbers[2])
+      AddNew(*numbers[0], *numbers[1], *numbers[2], true);
   }
 }
 
@@ -143,7 +139,8 @@ void MyCollection::AddPieceInfo(int index, int pieces) {
   if (!entry) return;
   entry->AddPiece(pieces);
   StoreChange(*entry);
-  GameLog::Log(Helper::GetAppendString("MyCollection Add = Index : {0}, AddPiece : {1}, TotalPiece : {2}", index, pieces, entry->i_PieceCount));
+  GameLog::Log(Helper::GetAppendString("MyCollection Add = Index : {0}, AddPiece : {1}, TotalPiece : {2}", index,
+                                       pieces, entry->i_PieceCount));
 }
 
 bool MyCollection::GetIsLevelupEnable() { return std::ranges::any_of(dic_Collection, &Collection::IsEnableLevelUp); }
@@ -188,7 +185,9 @@ void MyCollection::ReleaseQuickSlotInfo(int slot) {
   SaveQuickSlotInfo();
 }
 
-void MyCollection::SaveQuickSlotInfo() { MyPlayerPrefs::SetQuickSlotInfo(Helper::GetAppendString("{0}/{1}", QuickSlot[0], QuickSlot[1])); }
+void MyCollection::SaveQuickSlotInfo() {
+  MyPlayerPrefs::SetQuickSlotInfo(Helper::GetAppendString("{0}/{1}", QuickSlot[0], QuickSlot[1]));
+}
 
 bool MyCollection::GetIsEquipedSkill(int index) { return QuickSlot[0] == index || QuickSlot[1] == index; }
 

@@ -98,7 +98,9 @@ void MyPlayerPrefs::SetLevel(int level) {
 
 int MyPlayerPrefs::LobbyGuide() { return Prefs::GetInt("LobbyGuide"); }
 
-void MyPlayerPrefs::SetLobbyGuide(int step) { Prefs::SetInt("LobbyGuide", step > kLastLobbyGuideStep ? kLobbyGuideDone : step); }
+void MyPlayerPrefs::SetLobbyGuide(int step) {
+  Prefs::SetInt("LobbyGuide", step > kLastLobbyGuideStep ? kLobbyGuideDone : step);
+}
 
 void MyPlayerPrefs::RecordBestScore(int64_t score) {
   SetBestScore(score);

@@ -9,7 +9,14 @@
 
 namespace {
 
-enum Field { kEndTime, kNum, kShopId, kBought = kShopId + MyShop::kOfferCount, kAdViewTime = kBought + MyShop::kOfferCount, kFieldCount };
+enum Field {
+  kEndTime,
+  kNum,
+  kShopId,
+  kBought = kShopId + MyShop::kOfferCount,
+  kAdViewTime = kBought + MyShop::kOfferCount,
+  kFieldCount
+};
 
 std::optional<MyShop::DailyInfo> ReadDailyShop(std::string_view text) {
   const std::vector<std::string> fields = Helper::GetArrayString(text, ';');
@@ -51,7 +58,9 @@ void MyShop::LoadSpecialShop() {
 void MyShop::SaveSpecialShop() {
   if (!c_DailyShop) return;
   const DailyInfo& shop = *c_DailyShop;
-  MyPlayerPrefs::SetSpecialShopInfo(Helper::GetAppendString("{0};{1};{2};{3};{4};{5};{6}", shop.s_EndTime, shop.i_Num, shop.i_ShopId[0], shop.i_ShopId[1], shop.b_Buy[0], shop.b_Buy[1], shop.s_AdViewTime));
+  MyPlayerPrefs::SetSpecialShopInfo(Helper::GetAppendString("{0};{1};{2};{3};{4};{5};{6}", shop.s_EndTime, shop.i_Num,
+                                                            shop.i_ShopId[0], shop.i_ShopId[1], shop.b_Buy[0],
+                                                            shop.b_Buy[1], shop.s_AdViewTime));
 }
 
 void MyShop::BoughtSpecialItem(int shop_id) {

@@ -29,8 +29,10 @@ void SeasonManager::Init() {
 }
 
 void SeasonManager::AddCurSeason() {
-  const SeasonInfo season{MyPlayerPrefs::SeasonId(), MyPlayerPrefs::No1Name(), MyPlayerPrefs::No1Score(), MyPlayerPrefs::MyRank(), MyPlayerPrefs::MyRate()};
-  if (const auto known = std::ranges::find(dic_seasons, season.seasonId, &SeasonInfo::seasonId); known != dic_seasons.end()) {
+  const SeasonInfo season{MyPlayerPrefs::SeasonId(), MyPlayerPrefs::No1Name(), MyPlayerPrefs::No1Score(),
+                          MyPlayerPrefs::MyRank(), MyPlayerPrefs::MyRate()};
+  if (const auto known = std::ranges::find(dic_seasons, season.seasonId, &SeasonInfo::seasonId);
+      known != dic_seasons.end()) {
     *known = season;
   } else {
     dic_seasons.push_back(season);
@@ -56,4 +58,6 @@ std::optional<SeasonManager::SeasonInfo> SeasonManager::LoadSeason(int season_id
   return std::nullopt;
 }
 
-void SeasonManager::SaveSeason(const SeasonInfo& season) { Prefs::SetString(KeyOf(season.seasonId), FXJson::Write(season)); }
+void SeasonManager::SaveSeason(const SeasonInfo& season) {
+  Prefs::SetString(KeyOf(season.seasonId), FXJson::Write(season));
+}

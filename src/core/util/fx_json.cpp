@@ -40,9 +40,9 @@ std::optional<int64_t> AsInteger(const JsonValue& value) {
 
 void JsonFields::Map(bool& field) {
   if (!reading_) {
- value_ = field;
- return;
- }
+    value_ = field;
+    return;
+  }
   Expect(value_.is_boolean(), value_, "a boolean");
   field = value_.get<bool>();
 }
@@ -58,9 +58,9 @@ void JsonFields::Map(int& field) {
 void JsonFields::Map(int64_t& field) {
   // Many readers hold every number in a double, so one that would lose digits there travels as text.
   if (!reading_) {
- value_ = FitsDouble(field) ? JsonValue(field) : JsonValue(std::to_string(field));
- return;
- }
+    value_ = FitsDouble(field) ? JsonValue(field) : JsonValue(std::to_string(field));
+    return;
+  }
   const std::optional<int64_t> number = AsInteger(value_);
   Expect(number.has_value(), value_, "an integer");
   field = *number;
@@ -68,18 +68,18 @@ void JsonFields::Map(int64_t& field) {
 
 void JsonFields::Map(float& field) {
   if (!reading_) {
- value_ = field;
- return;
- }
+    value_ = field;
+    return;
+  }
   Expect(value_.is_number(), value_, "a number");
   field = value_.get<float>();
 }
 
 void JsonFields::Map(std::string& field) {
   if (!reading_) {
- value_ = field;
- return;
- }
+    value_ = field;
+    return;
+  }
   Expect(value_.is_string(), value_, "a string");
   field = value_.get<std::string>();
 }

@@ -35,7 +35,9 @@ void Helper::SetSprite(Sprite* sprite, std::string_view sprite_name) {
 }
 
 // A sprite's name is unique over all atlases, so the atlas follows from it.
-void Helper::SetSprite(Sprite* sprite, std::string_view /*atlas_name*/, std::string_view sprite_name) { SetSprite(sprite, sprite_name); }
+void Helper::SetSprite(Sprite* sprite, std::string_view /*atlas_name*/, std::string_view sprite_name) {
+  SetSprite(sprite, sprite_name);
+}
 
 Node* Helper::FindChild(Node* parent, std::string_view name) {
   if (!parent) return nullptr;
@@ -53,4 +55,6 @@ Node* Helper::FindChildren(Node* root, std::string_view name) {
   return nullptr;
 }
 
-void Helper::LogMissingComponent(Node* node) { GameLog::ErrorLog(GetAppendString("{0} 내부 컴포넌트 찾기 실패", node->Name())); }
+void Helper::LogMissingComponent(Node* node) {
+  GameLog::ErrorLog(GetAppendString("{0} 내부 컴포넌트 찾기 실패", node->Name()));
+}

@@ -37,7 +37,9 @@ std::string SvcHelper::makeCSID() { return makeUniqueID(Clock::UtcMilliseconds()
 
 std::string SvcHelper::makeTUID() { return makeNoTUID(Clock::UtcMilliseconds()); }
 
-std::string SvcHelper::makeNoTUID(int64_t milliseconds) { return makeUniqueID(milliseconds >> kTuidShift, kTuidLength); }
+std::string SvcHelper::makeNoTUID(int64_t milliseconds) {
+  return makeUniqueID(milliseconds >> kTuidShift, kTuidLength);
+}
 
 char SvcHelper::getCode(int index) { return index >= 0 && index < kBase ? kCodes[index] : kNoCode; }
 

@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kPlasmaFrames = 3;
 
-
 void BuildPlasma(Node& node, Color color) {
   auto& beam = node.Add<UIDrawSpriteFx>();
   beam.Main = node.AddChild("Main");

@@ -70,8 +70,9 @@ void BuildBomb(Node& node) {
 
 void BuildCube(Node& node) {
   auto& burst = AddGrowing<UIBurstBombCubeFx>(node, 380);
-  burst.subs = {AddShape(node, "Sub", "outline", Vec2(228), kit::kGold), AddShape(node, "Sub", "ring", Vec2(190), kFire),
-                AddShape(node, "Sub", "twinkle", Vec2(90), kFlash), AddShape(node, "Sub", "fx_blast", Vec2(170), kWhite)};
+  burst.subs = {AddShape(node, "Sub", "outline", Vec2(228), kit::kGold),
+                AddShape(node, "Sub", "ring", Vec2(190), kFire), AddShape(node, "Sub", "twinkle", Vec2(90), kFlash),
+                AddShape(node, "Sub", "fx_blast", Vec2(170), kWhite)};
 }
 
 void BuildStar(Node& node, bool octagon) {

@@ -3,9 +3,7 @@
 #include "effects/animation_player.h"
 #include "engine/scene/template.h"
 
-float Phase(float t, float start, float end, Ease ease) {
-  return Eased(ease, Clamp01((t - start) / (end - start)));
-}
+float Phase(float t, float start, float end, Ease ease) { return Eased(ease, Clamp01((t - start) / (end - start))); }
 
 Handle<Sprite> AddShape(Node& parent, std::string_view name, std::string_view picture, Vec2 size, Color color,
                         int depth) {
@@ -41,4 +39,3 @@ void AddRing(Node& node, float from_size, float to_size, Color color, float seco
 void RegisterEffect(std::string_view name, Builder build) {
   Template::Register("Prefabs/Effect/" + std::string(name), std::move(build));
 }
-

@@ -50,8 +50,9 @@ void BuildAccount(Node& node, PopupLobbyAccInfinite& popup) {
   popup.label_AccBest = AddRecord(window, popup, "UI_Lobby_BestScore", -176, kGold);
   popup.label_AccRank = AddRecord(window, popup, "UI_Account_BestRank", 176, kWhite);
 
-  popup.obj_SoundOff = AddOffMark(
-      AddOption(window, popup, "icon_sound", "UI_Account_Sound", -220, HANDLER(popup, OnClicked_Sound)), "icon_sound_off");
+  popup.obj_SoundOff =
+      AddOffMark(AddOption(window, popup, "icon_sound", "UI_Account_Sound", -220, HANDLER(popup, OnClicked_Sound)),
+                 "icon_sound_off");
   popup.obj_MusicOff = AddOffMark(
       AddOption(window, popup, "icon_music", "UI_Account_Music", 0, HANDLER(popup, OnClicked_Music)), "icon_music_off");
   AddOption(window, popup, "icon_help", "UI_Account_Support", 220, HANDLER(popup, OnClicked_Support));
@@ -70,7 +71,8 @@ void BuildNicknameChange(Node& node, PopupNicknameChange& popup) {
   popup.label_InputError = AddLabel(window, "Label_Error", "", {0, -4}, {30, kGold, {620, 90}});
   popup.label_Ruby = AddPill(window, "Price", "UI_Guide_Free", {0, -92}, 220, "pill_dark");
   AddSprite(*popup.label_Ruby->GetNode().Parent(), "Icon", "icon_ruby", {-110, 0}, {56, 56});
-  popup.button_Ok = AddButton(window, "Button_Ok", "UI_Common_Ok", {0, -212}, 380, Tone::Yellow, HANDLER(popup, OnClicked_Ok));
+  popup.button_Ok =
+      AddButton(window, "Button_Ok", "UI_Common_Ok", {0, -212}, 380, Tone::Yellow, HANDLER(popup, OnClicked_Ok));
   popup.KeepLocalised({popup.label_Ruby, LabelOf(*popup.button_Ok)});
 }
 
@@ -96,9 +98,9 @@ void BuildSelectLanguage(Node& node, PopupSelectLanguage& popup) {
   popup.list.toggle_Language = [handler = HANDLER(popup, OnClicked_SelectLang)](Node& row) {
     BuildLanguageRow(row, handler);
   };
-  popup.KeepLocalised(
-      {&AddLabel(window, "Label_Notify", "UI_Language_Notify", {0, -342}, {28, kQuietText, {620, 76}}),
-       LabelOf(AddButton(window, "Button_Ok", "UI_Common_Ok", {0, -462}, 380, Tone::Yellow, HANDLER(popup, OnClicked_Ok)))});
+  popup.KeepLocalised({&AddLabel(window, "Label_Notify", "UI_Language_Notify", {0, -342}, {28, kQuietText, {620, 76}}),
+                       LabelOf(AddButton(window, "Button_Ok", "UI_Common_Ok", {0, -462}, 380, Tone::Yellow,
+                                         HANDLER(popup, OnClicked_Ok)))});
 }
 
 void BuildSupport(Node& node, PopupBase& popup) {

@@ -45,7 +45,8 @@ void BuildClientExit(Node& node, PopupClientExit& popup) {
 }
 
 void BuildDelAccount(Node& node, PopupDelAccountConfirm& popup) {
-  BuildConfirmation(node, popup, "icon_warning", "UI_DelAccount_Desc", "UI_DelAccount_Ok", HANDLER(popup, OnClicked_Ok));
+  BuildConfirmation(node, popup, "icon_warning", "UI_DelAccount_Desc", "UI_DelAccount_Ok",
+                    HANDLER(popup, OnClicked_Ok));
 }
 
 void BuildRewardNotice(Node& node, PopupRewardNotice& popup) {

@@ -32,7 +32,8 @@ void BuildLoadingCover(Node& node) {
   loader.thisUIPanel = node.Get<Panel>();
   AddFadingSky(node).GetNode().Add<Collider>();
 
-  auto& dots = AddLabel(node, "Dots", "• • •", {0, -200}, {.size = 72, .color = kQuietText}).GetNode().Add<Typewriter>();
+  auto& dots =
+      AddLabel(node, "Dots", "• • •", {0, -200}, {.size = 72, .color = kQuietText}).GetNode().Add<Typewriter>();
   dots.charsPerSecond = 10;
   dots.fadeInTime = 0.15f;
   dots.keepFullDimensions = true;

@@ -20,7 +20,8 @@ void PopupNotice::SetInfo(std::string_view apiName, int code) {
 }
 
 void PopupNotice::SetFailInfo(std::string_view apiName, int code) {
-  SetPublicNotice(TextOfCode(code, Helper::GetAppendString("{0}\nFail : {1}", apiName, static_cast<E_ErrorCode>(code))));
+  SetPublicNotice(
+      TextOfCode(code, Helper::GetAppendString("{0}\nFail : {1}", apiName, static_cast<E_ErrorCode>(code))));
 }
 
 void PopupNotice::SetPublicNotice(std::string_view text) { lable_Msg->SetText(text); }

@@ -191,8 +191,9 @@ void TitleScene::Esc() {
 }
 
 void TitleScene::HideOverlays() {
-  for (const Handle<Node>& overlay : {obj_VersionCheckOfflineNotify, obj_VersionCheckGotoStore,
-                                      obj_VersionCheckServerOff, obj_VersionCheckError, obj_PolicyAgree, obj_PolicyView}) {
+  for (const Handle<Node>& overlay :
+       {obj_VersionCheckOfflineNotify, obj_VersionCheckGotoStore, obj_VersionCheckServerOff, obj_VersionCheckError,
+        obj_PolicyAgree, obj_PolicyView}) {
     overlay->Hide();
   }
 }

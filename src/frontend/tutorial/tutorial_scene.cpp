@@ -84,9 +84,7 @@ void TutorialScene::PlayEffect() {
       obj_StartInfo.obj_Start->Show();
       obj_StartInfo.label_Msg->SetText("");
       break;
-    case kPlacingStep:
-      Replay(MyPlayerPrefs::IsInputDraw() ? *obj_TutorialDraw1 : *obj_Tutorial1);
-      break;
+    case kPlacingStep: Replay(MyPlayerPrefs::IsInputDraw() ? *obj_TutorialDraw1 : *obj_Tutorial1); break;
     case kTurningStep:
       if (MyPlayerPrefs::IsInputDraw()) {
         i_PlayDrawEffectIndex = 0;

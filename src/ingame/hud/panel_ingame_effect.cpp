@@ -122,7 +122,9 @@ Routine Panel_Ingame_Effect::Coroutine_CountRound(int count) {
   return SlideRound(Helper::GetAppendString(" {0} {1} ", Helper::GetLangString("UI_String_RoundCount", ""), count));
 }
 
-Routine Panel_Ingame_Effect::Coroutine_MatchRound() { return SlideRound(Helper::GetLangString("UI_String_MatchRound")); }
+Routine Panel_Ingame_Effect::Coroutine_MatchRound() {
+  return SlideRound(Helper::GetLangString("UI_String_MatchRound"));
+}
 Routine Panel_Ingame_Effect::Coroutine_MatchOver() { return SlideRound(Helper::GetLangString("UI_String_MatchOver")); }
 
 Routine Panel_Ingame_Effect::SlideRound(std::string text) {
@@ -151,7 +153,8 @@ void Panel_Ingame_Effect::PlayMissionProcess() {
   PartAt<Sprite>(pop, "", depth);
   Helper::SetSprite(&PartAt<Sprite>(pop, "Sprite_Icon", depth + 1), IngameMission::TableInfo->s_Resource);
   PartAt<Label>(pop, "Label_Cur", depth + 1).SetText(std::to_string(IngameMission::l_MeMissionCount));
-  PartAt<Label>(pop, "Label_Goal", depth + 1).SetText(Helper::GetAppendString(" / {0}", IngameMission::i_GoalMissionCount));
+  PartAt<Label>(pop, "Label_Goal", depth + 1)
+      .SetText(Helper::GetAppendString(" / {0}", IngameMission::i_GoalMissionCount));
   StartRoutine(Coroutine_Pop(pop, mission_pop_position));
 }
 

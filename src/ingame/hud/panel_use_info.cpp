@@ -94,7 +94,8 @@ void UIIngame_Panel_UseInfo::CreateInstantBlock(int slot, std::string_view block
   if (!block) return;
 
   if (!MyPlayerPrefs::TapRotationOn()) {
-    block->GetNode().SetRotation(ShapeHelper::Dir2Rotation(direction == E_Direction::Max ? RandomDirection() : direction));
+    block->GetNode().SetRotation(
+        ShapeHelper::Dir2Rotation(direction == E_Direction::Max ? RandomDirection() : direction));
   }
   block->SetSprite(entry->Info.s_DolIndex);
   block->StandStonesUpright();

@@ -15,7 +15,8 @@ void UIBlock::SetSprite(std::string_view stone_name) {
   if (Sprites.empty()) return;
   const Table::DolInfo* stone = TableManager::Instance().GetDolInfo(stone_name);
   if (!stone) {
-    return GameLog::ErrorLog(Helper::GetAppendString("UIBlock - SetSprite() : '{0}' 돌 정보를 찾을 수 없다", stone_name));
+    return GameLog::ErrorLog(
+        Helper::GetAppendString("UIBlock - SetSprite() : '{0}' 돌 정보를 찾을 수 없다", stone_name));
   }
   for (Sprite* sprite : Sprites) {
     Helper::SetSprite(sprite, stone->s_Resource);

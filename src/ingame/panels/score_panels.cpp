@@ -106,5 +106,6 @@ void UIIngame_Panel_Mode_Coin::SetInfo() { ShowPlayScore(*label_CoinCount); }
 
 void UIIngame_Panel_Mode_Coin::SetUpdateScore(bool /*is_best_update*/, int add_score) {
   ShowPlayScore(*label_CoinCount);
-  if (add_score > 0) StartRoutine(Coroutine_RandomTimeAddScore(add_score, label_CoinCount, Beside(*label_CoinCount, 0)));
+  if (add_score > 0)
+    StartRoutine(Coroutine_RandomTimeAddScore(add_score, label_CoinCount, Beside(*label_CoinCount, 0)));
 }

@@ -45,7 +45,8 @@ void Stamp(Node& mark) {
 }  // namespace
 
 void CloseEndlessGame() {
-  MyPlayerPrefs::SetNoAdsPlayRate(MyPlayerPrefs::NoAdsPlayRate() + MyPlayerPrefs::LastGameLevel() * kAdvertRatePerLevel);
+  MyPlayerPrefs::SetNoAdsPlayRate(MyPlayerPrefs::NoAdsPlayRate() +
+                                  MyPlayerPrefs::LastGameLevel() * kAdvertRatePerLevel);
   MyPlayerPrefs::SetLastGameLevel(0);
   BackupManager::Instance().ResetPlayData();
 }

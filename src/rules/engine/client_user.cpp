@@ -1,12 +1,12 @@
 #include "rules/engine/client_user.h"
 
+#include "board/base_tile.h"
 #include "board/pieces/base_dol.h"
 #include "board/pieces/base_gimmick.h"
-#include "board/base_tile.h"
 #include "board/player_board.h"
 #include "core/services/object_pool_manager.h"
-#include "ingame/ingame_scene.h"
 #include "data/game_value.h"
+#include "ingame/ingame_scene.h"
 
 void ClientUser::Init() {
   CurrentStageInfo = IngameScene::CurStageInfo();

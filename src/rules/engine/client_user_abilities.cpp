@@ -27,7 +27,9 @@ E_Ability AbilityOf(const BaseDol* dol) {
 
 bool IsMove(E_Ability ability) { return ability >= E_Ability::MoveLeftNLC && ability <= E_Ability::MoveRandomNLC; }
 
-bool Contains(const ClientUser::Dols& dols, const BaseDol* dol) { return std::ranges::count(dols, dol, &Handle<BaseDol>::Get) > 0; }
+bool Contains(const ClientUser::Dols& dols, const BaseDol* dol) {
+  return std::ranges::count(dols, dol, &Handle<BaseDol>::Get) > 0;
+}
 
 }  // namespace
 

@@ -2,14 +2,14 @@
 #include "board/pieces/base_dol.h"
 #include "board/player_board.h"
 #include "board/table_block_container.h"
-#include "core/state/backup_manager.h"
 #include "core/game_manager.h"
 #include "core/services/sound_manager.h"
-#include "ingame/ingame_scene.h"
-#include "ingame/hud/panel_use_info.h"
+#include "core/state/backup_manager.h"
 #include "core/state/my_player_prefs.h"
 #include "data/game_value.h"
 #include "data/ingame_data.h"
+#include "ingame/hud/panel_use_info.h"
+#include "ingame/ingame_scene.h"
 #include "rules/engine/client_user.h"
 
 Routine ClientUser::Corouine_AddMainProcess() {

@@ -1,6 +1,6 @@
 // Hits on cells, the removal of stones, and what a dying piece leaves to be done.
-#include "board/pieces/base_dol.h"
 #include "board/base_tile.h"
+#include "board/pieces/base_dol.h"
 #include "board/player_board.h"
 #include "core/util/game_log.h"
 #include "data/table_manager.h"

@@ -1,16 +1,16 @@
 // The gimmicks on the four edge rails: their groups, hits, moves and return.
 #include <algorithm>
 
-#include "board/pieces/base_gimmick.h"
 #include "board/cache_resource.h"
+#include "board/pieces/base_gimmick.h"
 #include "board/player_board.h"
 #include "core/state/backup_manager.h"
-#include "ingame/ingame_scene.h"
 #include "core/util/game_log.h"
 #include "data/game_value.h"
 #include "data/ingame_data.h"
 #include "data/table_manager.h"
 #include "engine/base/random.h"
+#include "ingame/ingame_scene.h"
 #include "rules/engine/client_user.h"
 
 namespace {
@@ -65,7 +65,9 @@ bool ClientUser::IsOnRails(int position) const { return position >= 0 && positio
 std::vector<bool>& ClientUser::Rail(E_Direction side) { return this->*kRails.at(ToInt(side)); }
 std::vector<bool>& ClientUser::RailCopy(E_Direction side) { return this->*kRailCopies.at(ToInt(side)); }
 
-void ClientUser::MarkRail(const BaseGimmick& gimmick, bool taken) { Rail(gimmick.e_GimmickPos).at(gimmick.CurPos) = taken; }
+void ClientUser::MarkRail(const BaseGimmick& gimmick, bool taken) {
+  Rail(gimmick.e_GimmickPos).at(gimmick.CurPos) = taken;
+}
 
 void ClientUser::SetGimmickInfo() {
   const std::vector<std::string>& kinds = CurrentStageInfo->list_Gimmick;
@@ -90,15 +92,17 @@ void ClientUser::SetGimmickInfo() {
       CreateGimmick(group);
       continue;
     }
-    for (const auto& saved : backup.STATUS.allGimmicks) {
-      if (saved.grpIdx == index) CreateInstantGimmick(group, saved.gimmick, static_cast<E_Direction>(saved.dir), saved.pos);
+    for (const auto& saved : backup.statusData->allGimmicks) {
+      if (saved.grpIdx == index)
+        CreateInstantGimmick(group, saved.gimmick, static_cast<E_Direction>(saved.dir), saved.pos);
     }
     group.IsAbleCreate = group.list_Gimmick.empty();
   }
 }
 
 BaseGimmick* ClientUser::CreateGimmick() {
-  BaseGimmick* gimmick = CacheResource::Instance().SpawnGimmick(&BoardInfo->GetNode());
+  Node* node = CacheResource::Instance().SpawnGimmick(&BoardInfo->GetNode());
+  BaseGimmick* gimmick = node ? node->Get<BaseGimmick>() : nullptr;
   if (!gimmick) return nullptr;
   gimmick->GetNode().SetLocalScale(1.0f);
   gimmick->ParentBoard = BoardInfo;
@@ -117,7 +121,8 @@ BaseGimmick* ClientUser::SpawnOnRail(const Table::GimmickInfo& kind, int group, 
   return gimmick;
 }
 
-BaseGimmick* ClientUser::AddToGroup(GimmickGroup& group, const Table::GimmickInfo& kind, E_Direction side, int position) {
+BaseGimmick* ClientUser::AddToGroup(GimmickGroup& group, const Table::GimmickInfo& kind, E_Direction side,
+                                    int position) {
   BaseGimmick* gimmick = SpawnOnRail(kind, group.Index, side, position, 0);
   if (!gimmick) return nullptr;
   group.list_Gimmick.push_back(gimmick);

@@ -1,8 +1,8 @@
 // Where stones slide to after a clear, and the supply that follows them.
 #include <algorithm>
 
-#include "board/pieces/base_dol.h"
 #include "board/base_tile.h"
+#include "board/pieces/base_dol.h"
 #include "board/player_board.h"
 #include "rules/engine/client_user.h"
 
@@ -22,7 +22,9 @@ bool BlocksSliding(E_Ability tile) {
   return tile == Empty || tile == RandGen || tile == PreRandGen || tile == Max;
 }
 
-bool CanSlide(const ClientUser& user, int x, int y) { return user.HasDolFirm(x, y) && !user.GetDol(x, y)->IsFixedDol(); }
+bool CanSlide(const ClientUser& user, int x, int y) {
+  return user.HasDolFirm(x, y) && !user.GetDol(x, y)->IsFixedDol();
+}
 
 }  // namespace
 

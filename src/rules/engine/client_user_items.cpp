@@ -14,7 +14,10 @@ constexpr float kWaveInterval = 0.2f;
 
 // A stone waits only once, however often it is hit meanwhile: a bomb is always hit by its own blast.
 void ClientUser::QueueItem(BaseDol* dol) {
-  if (std::ranges::count(list_Item, dol, &Handle<BaseDol>::Get) + std::ranges::count(items_in_hand_, dol, &Handle<BaseDol>::Get) == 0) list_Item.push_back(dol);
+  if (std::ranges::count(list_Item, dol, &Handle<BaseDol>::Get) +
+          std::ranges::count(items_in_hand_, dol, &Handle<BaseDol>::Get) ==
+      0)
+    list_Item.push_back(dol);
 }
 
 // True when the stone stays for another application.

@@ -1,28 +1,28 @@
 // The line rule, clearing and scoring lines, and the endless game's levels.
 #include <algorithm>
 
-#include "board/pieces/base_dol.h"
 #include "board/base_tile.h"
-#include "board/player_board.h"
 #include "board/cache_resource.h"
+#include "board/pieces/base_dol.h"
+#include "board/player_board.h"
 #include "board/table_block_container.h"
-#include "core/state/backup_manager.h"
 #include "core/game_manager.h"
 #include "core/services/sound_manager.h"
+#include "core/state/backup_manager.h"
 #include "core/state/my_buff.h"
-#include "ingame/ingame_scene.h"
-#include "rules/mode/ingame_mission.h"
-#include "rules/mode/ai_enemy.h"
-#include "rules/mode/base_game_mode.h"
-#include "effects/ui_lc_anim_fx.h"
-#include "ingame/num_effect.h"
-#include "ingame/hud/panel_ingame_effect.h"
 #include "core/state/my_player_prefs.h"
 #include "core/types/gbv.h"
 #include "data/game_value.h"
 #include "data/ingame_data.h"
+#include "effects/ui_lc_anim_fx.h"
 #include "engine/base/random.h"
+#include "ingame/hud/panel_ingame_effect.h"
+#include "ingame/ingame_scene.h"
+#include "ingame/num_effect.h"
 #include "rules/engine/client_user.h"
+#include "rules/mode/ai_enemy.h"
+#include "rules/mode/base_game_mode.h"
+#include "rules/mode/ingame_mission.h"
 
 namespace {
 
@@ -33,7 +33,10 @@ constexpr float kNumberTime = 0.6f;
 
 NumEffectShake* SpawnNumber(PlayerBoard& board) {
   NumEffectShake* number = CacheResource::Instance().SpawnNumEffectShake(&board.GetNode());
-  if (number) { number->SetFontSize(kNumberFontSize); number->SetFontStyle(FontStyle::BoldAndItalic); }
+  if (number) {
+    number->SetFontSize(kNumberFontSize);
+    number->SetFontStyle(FontStyle::BoldAndItalic);
+  }
   return number;
 }
 
@@ -76,7 +79,8 @@ void ClientUser::ClearVHLines() {
   if (!HasFullLine()) return;
   SoundManager::Instance().Play(E_SoundIndex::LineClear);
   IngameMission::MissionCheck(nullptr, nullptr, false, kLineClearMissionIndex);
-  if (IngameData::e_RoundModeType == E_RoundModeType::Explore) IngameScene::GameMode()->AiEnemy->UpdateSkillGauge(ClearHCount, ClearVCount);
+  if (IngameData::e_RoundModeType == E_RoundModeType::Explore)
+    IngameScene::GameMode()->AiEnemy->UpdateSkillGauge(ClearHCount, ClearVCount);
 
   // A crossing is hit once, before its two lines.
   const auto hit = [this](int x, int y) { ClearCliBlock(x, y, E_AttackType::LineClear, 1); };
@@ -98,7 +102,8 @@ void ClientUser::ClearVHLines() {
 }
 
 void ClientUser::SweepLine(POS first, int length, bool vertical) {
-  UILCAnimFx* sweep = CacheResource::Instance().SpawnLCEffect(&BoardInfo->GetNode());
+  Node* node = CacheResource::Instance().SpawnLCEffect(&BoardInfo->GetNode());
+  UILCAnimFx* sweep = node ? node->Get<UILCAnimFx>() : nullptr;
   if (!sweep) return;
   sweep->SetPosition(first.x, first.y, length, vertical);
   StartRoutine(sweep->Coroutine_EffectPlay());

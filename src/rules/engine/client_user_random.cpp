@@ -1,11 +1,11 @@
 // Generator tiles and edge gimmicks that throw stones onto random cells, or take stones away.
-#include "board/pieces/base_dol.h"
 #include "board/base_tile.h"
 #include "board/block_info.h"
+#include "board/pieces/base_dol.h"
 #include "board/player_board.h"
 #include "core/services/sound_manager.h"
-#include "effects/ingame_depth.h"
 #include "data/game_value.h"
+#include "effects/ingame_depth.h"
 #include "engine/base/random.h"
 #include "engine/tween/tween.h"
 #include "rules/engine/client_user.h"
@@ -87,7 +87,8 @@ Routine ClientUser::Coroutine_RandDelete() {
 }
 
 BaseDol* ClientUser::CreateThrownDol(const RandGenInfo& request, POS target, bool with_gen_effect) {
-  if (request.GenDolInfo) return BoardInfo->GetBlockInfo()->CreateRecalDol(&*request.GenDolInfo, true, target.x, target.y, false);
+  if (request.GenDolInfo)
+    return BoardInfo->GetBlockInfo()->CreateRecalDol(&*request.GenDolInfo, true, target.x, target.y, false);
   return CreateMapDol(target.x, target.y, request.Ability.GetRandomTargetByUser(), true, with_gen_effect);
 }
 

@@ -1,14 +1,14 @@
 // Whether the tray's blocks still fit, the fallback shape, and the advert offer that goes with the check.
 #include "board/shapes/shape_helper.h"
 #include "board/table_block_container.h"
-#include "ingame/ingame_scene.h"
-#include "rules/mode/base_game_mode.h"
-#include "ingame/hud/panel_use_info.h"
 #include "core/state/my_player_prefs.h"
 #include "core/util/game_log.h"
 #include "data/game_value.h"
 #include "engine/base/random.h"
+#include "ingame/hud/panel_use_info.h"
+#include "ingame/ingame_scene.h"
 #include "rules/engine/client_user.h"
+#include "rules/mode/base_game_mode.h"
 
 namespace {
 
@@ -77,7 +77,8 @@ bool ClientUser::FindSpaceAllDir(E_ShapeType shape) const { return FindSpace(sha
 
 bool ClientUser::FindSpaceOneDir(int slot, E_ShapeType shape) const {
   const E_Direction direction = ShapeHelper::Rotation2Dir(IngameScene::Instance().UIUseInfo()->RotationNextBlock(slot));
-  return std::ranges::any_of(Cells(), [=](POS cell) { return ShapeHelper::FindSpaceDir(cell.x, cell.y, shape, direction); });
+  return std::ranges::any_of(Cells(),
+                             [=](POS cell) { return ShapeHelper::FindSpaceDir(cell.x, cell.y, shape, direction); });
 }
 
 E_ShapeType ClientUser::GetCurrentEnableBlock(E_ShapeType shape) {

@@ -1,9 +1,9 @@
 // Placing stones, their groups, firming them and moving their records.
 #include <algorithm>
 
-#include "board/pieces/base_dol.h"
 #include "board/base_tile.h"
 #include "board/block_info.h"
+#include "board/pieces/base_dol.h"
 #include "board/player_board.h"
 #include "core/util/game_log.h"
 #include "core/util/helper.h"

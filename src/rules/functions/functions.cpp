@@ -3,13 +3,13 @@
 #include "board/base_tile.h"
 #include "board/player_board.h"
 #include "core/services/sound_manager.h"
-#include "ingame/ingame_scene.h"
-#include "rules/mode/ingame_mission.h"
-#include "rules/mode/ingame_timer.h"
-#include "rules/mode/base_game_mode.h"
 #include "core/util/game_log.h"
 #include "core/util/helper.h"
+#include "ingame/ingame_scene.h"
 #include "rules/engine/client_user.h"
+#include "rules/mode/base_game_mode.h"
+#include "rules/mode/ingame_mission.h"
+#include "rules/mode/ingame_timer.h"
 #include "rules/skills/base_skill.h"
 
 namespace {
@@ -26,7 +26,9 @@ struct Extent {
   int last = -1;
 };
 
-E_PaintType OtherColour(E_PaintType colour) { return colour == E_PaintType::Red ? E_PaintType::Blue : E_PaintType::Red; }
+E_PaintType OtherColour(E_PaintType colour) {
+  return colour == E_PaintType::Red ? E_PaintType::Blue : E_PaintType::Red;
+}
 
 BaseTile* AnyTilePainted(E_PaintType preferred, E_PaintType fallback) {
   BaseTile* tile = IngameMission::GetRandomPaintTile(nullptr, preferred);
@@ -47,7 +49,8 @@ int BombFunc::ApplyInfo(POS cur_pos) {
   // The blast may turn its own stone into another, which ends this object: nothing below touches it.
   const Table::zFuncBomb& bomb = *BombInfo;
   ClientUser& user = *BoardInfo->OwnerUser;
-  const std::vector<int> cells = Helper::GetScopePos(bomb.Array_Pos, cur_pos, BoardInfo->CurWidth, BoardInfo->CurHeight);
+  const std::vector<int> cells =
+      Helper::GetScopePos(bomb.Array_Pos, cur_pos, BoardInfo->CurWidth, BoardInfo->CurHeight);
   const std::vector<int> edges = Helper::GetGimmickScopePos();
   for (const int code : cells) {
     user.ClearCliBlock(POS::FromCode(code), E_AttackType::Bomb, bomb.i_Damage, bomb.s_EffectName);

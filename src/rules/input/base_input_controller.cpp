@@ -1,12 +1,12 @@
 #include "rules/input/base_input_controller.h"
 
-#include "ingame/ingame_scene.h"
 #include "core/state/my_player_prefs.h"
 #include "core/util/helper.h"
 #include "engine/platform/input.h"
 #include "engine/ui/collider.h"
 #include "engine/ui/sprite.h"
 #include "frontend/popups/popup_scene.h"
+#include "ingame/ingame_scene.h"
 #include "rules/mode/base_game_mode.h"
 
 namespace {

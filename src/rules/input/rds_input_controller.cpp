@@ -1,9 +1,9 @@
 #include "rules/input/rds_input_controller.h"
 
-#include "ingame/hud/panel_use_info.h"
 #include "core/types/vectors.h"
 #include "engine/base/clock.h"
 #include "engine/render/camera.h"
+#include "ingame/hud/panel_use_info.h"
 #include "rules/mode/base_game_mode.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "rules/mode/ingame_timer.h"
 
 #include "board/player_board.h"
-#include "ingame/ingame_scene.h"
-#include "ingame/hud/panel_ingame_effect.h"
 #include "data/ingame_data.h"
 #include "engine/base/clock.h"
+#include "ingame/hud/panel_ingame_effect.h"
+#include "ingame/ingame_scene.h"
 
 namespace {
 

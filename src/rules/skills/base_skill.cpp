@@ -1,18 +1,18 @@
 #include "rules/skills/base_skill.h"
 
-#include "board/pieces/base_dol.h"
 #include "board/base_tile.h"
 #include "board/cache_resource.h"
+#include "board/pieces/base_dol.h"
 #include "board/player_board.h"
-#include "ingame/ingame_scene.h"
-#include "rules/mode/ingame_mission.h"
-#include "ingame/num_effect.h"
-#include "ingame/hud/panel_use_info.h"
 #include "core/util/helper.h"
 #include "data/game_value.h"
 #include "data/ingame_data.h"
 #include "data/records/skills.h"
+#include "ingame/hud/panel_use_info.h"
+#include "ingame/ingame_scene.h"
+#include "ingame/num_effect.h"
 #include "rules/engine/client_user.h"
+#include "rules/mode/ingame_mission.h"
 
 namespace {
 

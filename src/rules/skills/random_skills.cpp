@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "board/pieces/base_dol.h"
 #include "board/base_tile.h"
+#include "board/pieces/base_dol.h"
 #include "board/player_board.h"
 #include "board/table_block_container.h"
-#include "ingame/ingame_scene.h"
-#include "rules/mode/ingame_mission.h"
-#include "ingame/hud/panel_use_info.h"
 #include "data/game_value.h"
 #include "data/records/skills.h"
 #include "engine/base/random.h"
+#include "ingame/hud/panel_use_info.h"
+#include "ingame/ingame_scene.h"
 #include "rules/engine/client_user.h"
+#include "rules/mode/ingame_mission.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include "board/base_tile.h"
 #include "board/player_board.h"
 #include "core/services/sound_manager.h"
-#include "effects/effect_manager.h"
-#include "ingame/ingame_scene.h"
-#include "ingame/hud/panel_ingame_effect.h"
 #include "data/ingame_data.h"
 #include "data/records/skills.h"
+#include "effects/effect_manager.h"
+#include "ingame/hud/panel_ingame_effect.h"
+#include "ingame/ingame_scene.h"
 #include "rules/engine/client_user.h"
 
 namespace {
@@ -85,7 +85,7 @@ Routine Skill_Hammer::Coroutine_Apply(int x, int y) {
   const Handle<Node> tile = BoardInfo()->GetBaseTile(x, y)->GetNode();
   IngameScene::Instance().PlayRadialBlur(tile->Position(), kHammerBlurTime, kBlurStrength, kBlurWidth);
   co_await Seconds(kWindUpTime);
-  EffectManager::Instance().PlayEffect(kHammerEffect, tile->Parent(), tile->LocalPosition());
+  EffectManager::Instance().PlayEffect(kHammerEffect, tile->Parent(), 0, tile->LocalPosition());
   co_await TapSkill::Coroutine_Apply(x, y);
 }
 

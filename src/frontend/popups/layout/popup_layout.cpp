@@ -49,8 +49,8 @@ void BuildServerRetry(Node& node, PopupServerRetry& popup) {
   Node& window = AddWindow(node, kNoticeSize);
   popup.IsBgClickedClose = false;
   popup.label_Msg = AddMessage(window, "icon_globe", "UI_Server_RetryMsg");
-  popup.label_ButtonCancel = LabelOf(AddSmallButton(window, "Button_Cancel", "UI_Common_Cancel", {-164, kButtonRow}, 300,
-                                                    Tone::Quiet, HANDLER(popup, OnClicked_Close)));
+  popup.label_ButtonCancel = LabelOf(AddSmallButton(window, "Button_Cancel", "UI_Common_Cancel", {-164, kButtonRow},
+                                                    300, Tone::Quiet, HANDLER(popup, OnClicked_Close)));
   popup.label_ButtonOk = LabelOf(AddSmallButton(window, "Button_Retry", "UI_Pause_Retry", {164, kButtonRow}, 300,
                                                 Tone::Green, HANDLER(popup, OnClicked_Retry)));
 }

@@ -51,8 +51,8 @@ void BuildPlayEnd(Node& node, PopupPlayEndInfinite& popup) {
                                    HANDLER(popup, OnClicked_AdsPlay));
   popup.label_AdsPlay = LabelOf(*popup.button_AdsPlay);
   popup.label_AdsFree = AddLabel(window, "Label_AdsFree", "UI_End_WatchVideo", {0, -156}, kCaption);
-  popup.label_Exit =
-      LabelOf(AddSmallButton(window, "Button_Exit", "UI_End_NoThanks", {0, -254}, 380, Tone::Quiet, HANDLER(popup, OnExit)));
+  popup.label_Exit = LabelOf(
+      AddSmallButton(window, "Button_Exit", "UI_End_NoThanks", {0, -254}, 380, Tone::Quiet, HANDLER(popup, OnExit)));
   popup.label_TimeDesc =
       AddLabel(window, "Label_TimeDesc", "UI_End_ClosesIn", {0, -348}, {.size = 32, .box = {kTextWidth, 0}});
 }
