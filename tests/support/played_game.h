@@ -23,7 +23,7 @@ class PlayedGame : public testing::Test {
   // Up to the first touch of the endless game, new or resumed. `prefs` and `settings` are as on the command line.
   void StartEndless(Options::Assignments prefs = {}, Options::Assignments settings = {}) {
     Boot(std::move(prefs), std::move(settings));
-    if (driver->Scene() == "Lobby") driver->Tap("OnClicked_ScorePlay");
+    if (std::ranges::count(driver->Buttons(), "OnClicked_ScorePlay") > 0) driver->Tap("OnClicked_ScorePlay");
     ASSERT_TRUE(RunUntil([] { return IsIn(e_SceneType::Ingame) && IngameScene::Instance().IsStarted(); }));
     driver->Wait(1);
   }
@@ -31,6 +31,7 @@ class PlayedGame : public testing::Test {
   void Boot(Options::Assignments prefs = {}, Options::Assignments settings = {}) {
     prefs.emplace_back("UserId", "1");
     prefs.emplace_back("NickName", "Tester");
+    prefs.emplace_back("LobbyGuide", "1");  // the guide has been seen
     driver.emplace(Options{.data_dir = folder.Path(), .prefs = prefs, .settings = settings});
     ASSERT_TRUE(RunUntil([] { return IsIn(e_SceneType::Lobby) || IsIn(e_SceneType::Ingame); }));
     PopupScene::Instance().CloseAll(false);

@@ -7,6 +7,7 @@
 #include "core/util/game_log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/file.h"
+#include "engine/platform/settings.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ std::string g_packaged_folder;
 }  // namespace
 
 std::string BaseDB::PackagedFolder() {
-  return g_packaged_folder.empty() ? Application::ContentFolder() + "/tables" : g_packaged_folder;
+  return g_packaged_folder.empty() ? Settings::Get("tables", Application::ContentFolder() + "/tables")
+                                   : g_packaged_folder;
 }
 
 void BaseDB::SetPackagedFolder(std::string folder) { g_packaged_folder = std::move(folder); }
