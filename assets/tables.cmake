@@ -1,5 +1,5 @@
 # tables/*.csv, stages/*.txt and texts/texts.csv become the enciphered files of data/tables and the dictionaries of
-# data/texts. README.md describes the sources.
+# data/texts.
 
 block()
   set(root ${CMAKE_CURRENT_SOURCE_DIR})

@@ -26,6 +26,7 @@ TEST_F(BlockQueue, InitialBlocksComeFirstAndUnknownOnesAreSkipped) {
   Queue::SetInfo(&stage);
   EXPECT_THAT(Entries(), ElementsAre("X5", "U5", "D1"));
   Queue::ChangeCurrentBlock("I2", 1, E_Direction::Left);
+  Queue::SetBlockList({"D1"});  // an unknown pick would leave the queue short
   Queue::ShiftNextBlock(0);
   EXPECT_THAT(Entries(), ElementsAre("D1", "I2", "D1"));
   EXPECT_EQ(Queue::GetCurrentShapeType(3), E_ShapeType::MAX);

@@ -39,6 +39,7 @@ class FrontEnd : public PlayedGame {
   // Taps the button as soon as it can be reached.
   void Press(const std::string& handler) {
     ASSERT_TRUE(Await([&] { return std::ranges::count(driver->Buttons(), handler) > 0; })) << handler;
+    driver->Wait(1);  // its window may still be bouncing in
     driver->Tap(handler);
     driver->Step(2);
   }
@@ -88,7 +89,8 @@ TEST_F(FrontEnd, BrokenTableShowsTheErrorOverlayAndCanBeRetried) {
   driver->Wait(3);
   EXPECT_THAT(driver->Labels(), Contains(HasSubstr("ERROR")));
 
-  std::filesystem::copy(built, tables, std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::remove_all(tables);
+  std::filesystem::copy(built, tables);
   Press("OnClicked_RetryVersionCheck");
   EXPECT_TRUE(Await([] { return IsIn(e_SceneType::Ingame); }));
 }

@@ -1,5 +1,5 @@
 // Reads a stage source, in which boards are drawn as character grids, into the rows of its stage groups.
-// assets/README.md describes the format.
+// assets/stages/endless.txt and tutorial.txt show the format.
 #pragma once
 
 #include <map>
