@@ -11,9 +11,18 @@
 
 namespace {
 
+// Turns each backslash and "n" into a line break; appended, since g++ 12 takes an in-place replace for an overlap.
 std::string WithNewLines(std::string_view cell) {
-  std::string text(cell);
-  for (size_t at = text.find("\\n"); at != text.npos; at = text.find("\\n", at)) text.replace(at, 2, "\n");
+  std::string text;
+  text.reserve(cell.size());
+  for (size_t at = 0; at < cell.size(); ++at) {
+    if (cell[at] == '\\' && at + 1 < cell.size() && cell[at + 1] == 'n') {
+      text += '\n';
+      ++at;
+    } else {
+      text += cell[at];
+    }
+  }
   return text;
 }
 
