@@ -48,6 +48,19 @@ class BoardFixture : public PlayedGame {
     return rows;
   }
 
+  // Builds the board of a picture, top row first: '.' a free cell, '#' a stone, 'x' a tile that takes no stones.
+  void Lay(const Picture& rows) {
+    Resize(static_cast<int>(rows.front().size()), static_cast<int>(rows.size()));
+    for (int row = 0; row < std::ssize(rows); ++row) {
+      const int y = static_cast<int>(rows.size()) - 1 - row;
+      for (int x = 0; x < std::ssize(rows[row]); ++x) {
+        if (rows[row][x] == '#') AddStone(x, y);
+        if (rows[row][x] == 'x') AddTile(x, y, "tile_wall");
+      }
+    }
+    Build();
+  }
+
   void Resize(int width, int height) {
     stage.i_MapWidth = width;
     stage.i_MapHeight = height;

@@ -65,11 +65,92 @@ TEST_F(ShapeFit, StonesAndTheEdgeAreNotFree) {
   EXPECT_FALSE(ShapeHelper::FindSpace(2, 0, E_ShapeType::D1));
 }
 
+TEST_F(ShapeFit, ARoomWithOneCornerTakenTakesTheShapesThatAvoidIt) {
+  Lay({"..#", "..."});
+  using enum E_ShapeType;
+  for (E_ShapeType shape : {D1, I2, I3, V3, O4, J4, Z4, T4, J5, N4, F4, F5}) {
+    EXPECT_TRUE(Fits(shape)) << EnumName(shape);
+  }
+  for (E_ShapeType shape : {I4, L4, S4, U5, L5, S5, Z5, O6, X5, N5, None, MAX}) {
+    EXPECT_FALSE(Fits(shape)) << EnumName(shape);
+  }
+  EXPECT_TRUE(Fits(I3, E_Direction::Left));
+  EXPECT_FALSE(Fits(I3, E_Direction::Up));
+  for (E_Direction direction : kDirections) {
+    EXPECT_EQ(Fits(T4, direction), direction == E_Direction::Right) << EnumName(direction);
+  }
+  EXPECT_FALSE(Fits(T4, E_Direction::Max));  // as Up
+}
+
+TEST_F(ShapeFit, WallsAndTakenAnchorsAreNeverFree) {
+  Lay({"x.", ".#"});
+  for (E_Direction direction : kDirections) {
+    EXPECT_FALSE(ShapeHelper::FindSpaceDir(1, 0, E_ShapeType::D1, direction));
+    EXPECT_FALSE(ShapeHelper::FindSpaceDir(0, 1, E_ShapeType::D1, direction));
+    EXPECT_TRUE(ShapeHelper::FindSpaceDir(1, 1, E_ShapeType::D1, direction));
+  }
+  EXPECT_TRUE(Fits(E_ShapeType::D1));
+  EXPECT_FALSE(Fits(E_ShapeType::I2));
+  EXPECT_TRUE(ShapeHelper::RouteNextPos({-0.5f, 0.9f}));  // truncated toward zero: cell (0, 0)
+  EXPECT_FALSE(ShapeHelper::RouteNextPos({2.0f, 1.0f}));
+}
+
+// The two tests anchor an S at opposite ends, so an anchor that one of them finds may give the other no direction.
+TEST_F(ShapeFit, AnSIsAnchoredAtOppositeEndsByTheTwoTests) {
+  Lay({"x..", "..x"});
+  EXPECT_TRUE(ShapeHelper::FindSpace(2, 1, E_ShapeType::S4));
+  EXPECT_FALSE(ShapeHelper::FindSpace(0, 0, E_ShapeType::S4));
+  for (E_Direction direction : kDirections) {
+    EXPECT_FALSE(ShapeHelper::FindSpaceDir(2, 1, E_ShapeType::S4, direction)) << EnumName(direction);
+    const bool lying = direction == E_Direction::Left || direction == E_Direction::Right;
+    EXPECT_EQ(ShapeHelper::FindSpaceDir(0, 0, E_ShapeType::S4, direction), lying) << EnumName(direction);
+  }
+}
+
+// A refill whose first block fits nowhere gets the first of the block and the smaller spares that does.
+TEST_F(ShapeFit, TheFallbackIsTheFirstSpareThatFitsAtTheLowestLeftmostCell) {
+  using enum E_ShapeType;
+  using enum E_Direction;
+  const Picture corner = {"###", ".##", "..#"};
+  const Picture column = {"#.#", "#.#", "#.#"};
+  const Picture pair = {"###", "#.#", "#.#"};
+  struct Case {
+    const Picture* board;
+    E_ShapeType shape;
+    E_ShapeType fallback;
+    POS found;
+    E_Direction direction;
+  };
+  const Case cases[] = {
+      {&corner, X5, V3, {0, 1}, Down}, {&corner, V3, V3, {0, 1}, Down}, {&corner, I3, I2, {0, 0}, Right},
+      {&column, L4, I3, {1, 2}, Down}, {&column, V3, I3, {1, 2}, Down}, {&column, I3, I3, {1, 2}, Down},
+      {&pair, L4, I2, {1, 1}, Down},   {&pair, I2, I2, {1, 1}, Down},
+  };
+  for (const Case& want : cases) {
+    SCOPED_TRACE(std::string(EnumName(want.shape)) + " on " + want.board->front());
+    stage.MapDols->Blocks.clear();
+    Lay(*want.board);
+    EXPECT_EQ(User().GetCurrentEnableBlock(want.shape), want.fallback);
+    EXPECT_EQ(POS(User().posFoundX, User().posFoundY), want.found);
+    EXPECT_EQ(User().GetFoundPosDir(want.fallback), want.direction);
+  }
+}
+
+TEST_F(ShapeFit, WithoutRoomForTwoCellsTheFallbackIsTheSingleCellWithNoDirection) {
+  Lay({"#.#", ".#."});
+  EXPECT_EQ(User().GetCurrentEnableBlock(E_ShapeType::O6), E_ShapeType::D1);
+  EXPECT_EQ(User().posFoundX, -1);
+  EXPECT_EQ(User().GetFoundPosDir(E_ShapeType::D1), E_Direction::Max);
+  EXPECT_EQ(User().GetCurrentEnableBlock(E_ShapeType::D1), E_ShapeType::D1);
+}
+
 TEST(Shapes, RotationsReadBackAsTheirDirections) {
   for (E_Direction direction : kDirections) {
     EXPECT_EQ(ShapeHelper::Rotation2Dir(ShapeHelper::Dir2Rotation(direction)), direction);
   }
   EXPECT_EQ(ShapeHelper::Rotation2Dir(Euler(0, 0, 45)), E_Direction::Down);
+  EXPECT_EQ(ShapeHelper::Rotation2Dir(-QTN::DirRight), E_Direction::Down);
+  EXPECT_EQ(ShapeHelper::Rotation2Dir(ShapeHelper::Dir2Rotation(E_Direction::Max)), E_Direction::Down);
 }
 
 TEST(Shapes, ARecommendationMayTurnTheOtherWayThanTheFitTest) {
