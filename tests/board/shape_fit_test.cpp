@@ -66,7 +66,10 @@ TEST_F(ShapeFit, StonesAndTheEdgeAreNotFree) {
 }
 
 TEST_F(ShapeFit, ARoomWithOneCornerTakenTakesTheShapesThatAvoidIt) {
-  Lay({"..#", "..."});
+  Lay({
+      "..#",
+      "...",
+  });
   using enum E_ShapeType;
   for (E_ShapeType shape : {D1, I2, I3, V3, O4, J4, Z4, T4, J5, N4, F4, F5}) {
     EXPECT_TRUE(Fits(shape)) << EnumName(shape);
@@ -83,7 +86,10 @@ TEST_F(ShapeFit, ARoomWithOneCornerTakenTakesTheShapesThatAvoidIt) {
 }
 
 TEST_F(ShapeFit, WallsAndTakenAnchorsAreNeverFree) {
-  Lay({"x.", ".#"});
+  Lay({
+      "x.",
+      ".#",
+  });
   for (E_Direction direction : kDirections) {
     EXPECT_FALSE(ShapeHelper::FindSpaceDir(1, 0, E_ShapeType::D1, direction));
     EXPECT_FALSE(ShapeHelper::FindSpaceDir(0, 1, E_ShapeType::D1, direction));
@@ -97,7 +103,10 @@ TEST_F(ShapeFit, WallsAndTakenAnchorsAreNeverFree) {
 
 // The two tests anchor an S at opposite ends, so an anchor that one of them finds may give the other no direction.
 TEST_F(ShapeFit, AnSIsAnchoredAtOppositeEndsByTheTwoTests) {
-  Lay({"x..", "..x"});
+  Lay({
+      "x..",
+      "..x",
+  });
   EXPECT_TRUE(ShapeHelper::FindSpace(2, 1, E_ShapeType::S4));
   EXPECT_FALSE(ShapeHelper::FindSpace(0, 0, E_ShapeType::S4));
   for (E_Direction direction : kDirections) {
@@ -111,9 +120,21 @@ TEST_F(ShapeFit, AnSIsAnchoredAtOppositeEndsByTheTwoTests) {
 TEST_F(ShapeFit, TheFallbackIsTheFirstSpareThatFitsAtTheLowestLeftmostCell) {
   using enum E_ShapeType;
   using enum E_Direction;
-  const Picture corner = {"###", ".##", "..#"};
-  const Picture column = {"#.#", "#.#", "#.#"};
-  const Picture pair = {"###", "#.#", "#.#"};
+  const Picture corner = {
+      "###",
+      ".##",
+      "..#",
+  };
+  const Picture column = {
+      "#.#",
+      "#.#",
+      "#.#",
+  };
+  const Picture pair = {
+      "###",
+      "#.#",
+      "#.#",
+  };
   struct Case {
     const Picture* board;
     E_ShapeType shape;
@@ -137,7 +158,10 @@ TEST_F(ShapeFit, TheFallbackIsTheFirstSpareThatFitsAtTheLowestLeftmostCell) {
 }
 
 TEST_F(ShapeFit, WithoutRoomForTwoCellsTheFallbackIsTheSingleCellWithNoDirection) {
-  Lay({"#.#", ".#."});
+  Lay({
+      "#.#",
+      ".#.",
+  });
   EXPECT_EQ(User().GetCurrentEnableBlock(E_ShapeType::O6), E_ShapeType::D1);
   EXPECT_EQ(User().posFoundX, -1);
   EXPECT_EQ(User().GetFoundPosDir(E_ShapeType::D1), E_Direction::Max);
