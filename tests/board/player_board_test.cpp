@@ -1,5 +1,6 @@
 #include "board/board_fixture.h"
 #include "board/pieces/base_gimmick.h"
+#include "core/state/backup_manager.h"
 #include "data/table_manager.h"
 #include "support/log_capture.h"
 
@@ -200,6 +201,26 @@ TEST_F(BoardTest, ACapsuleTakesTheHitsForItsStone) {
   EXPECT_FALSE(locked.IsCapsuleClear(100, E_AttackType::LineClear));
   EXPECT_TRUE(locked.IsCapsuleClear(1, E_AttackType::Bomb));
   EXPECT_TRUE(locked.sprite->Enabled());
+}
+
+// A broken capsule, or one that a pooled stone wore in an earlier life, must not come back when the game resumes.
+TEST_F(BoardTest, OnlyACapsuleThatStillCoversItsStoneIsSaved) {
+  Resize(3, 1);
+  AddStone(0, 0).Capsule = "ice_2";
+  AddStone(1, 0).Capsule = "ice_1";
+  AddStone(2, 0).Capsule = "chain_1";
+  Build();
+  EXPECT_FALSE(User().GetDol(0, 0)->IsCapsuleClear(1, E_AttackType::LineClear));
+  EXPECT_TRUE(User().GetDol(1, 0)->IsCapsuleClear(1, E_AttackType::LineClear));
+  const Node* earlier = &User().GetDol(2, 0)->GetNode();
+  User().DeleteDol(2, 0);
+  driver->Wait(1.5);
+  ASSERT_EQ(&User().CreateMapDol(2, 0, "stone_green", true, false)->GetNode(), earlier);
+
+  User().SaveMapDols();
+  std::vector<std::string> capsules;
+  for (const auto& saved : BackupManager::Instance().GetPlayStatus().allDols) capsules.push_back(saved.capsule);
+  EXPECT_EQ(capsules, (std::vector<std::string>{"ice_1", "", ""}));
 }
 
 TEST_F(BoardTest, AGimmickChangesFormInItsSlotAndMovesAlongItsRail) {
