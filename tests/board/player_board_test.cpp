@@ -37,6 +37,29 @@ TEST_F(BoardTest, AnOversizedMapIsRefusedAndHasNoTilesBeyondTheBoard) {
   EXPECT_FALSE(Board().IsEnableDraw(11, 0));
 }
 
+TEST_F(BoardTest, CellsAnswerForTheirTileAndStoneAndTheFramesFollowTheClock) {
+  Resize(4, 2);
+  AddStone(1, 0);
+  Build();
+  PlayerBoard& board = Board();
+  EXPECT_TRUE(board.IsEnableDraw(Vec2(2.9f, 0.5f)));
+  EXPECT_FALSE(board.IsEnableDraw(Vec2(1.9f, 0.5f)));
+  EXPECT_TRUE(board.IsEnableDrawTile(1, 0));
+  EXPECT_FALSE(board.IsEnableDraw(4, 0));  // the scene has a tile there, but not this stage
+  for (E_Direction side : {E_Direction::Left, E_Direction::Right, E_Direction::Up, E_Direction::Down}) {
+    EXPECT_FALSE(board.Rail(side)->IsShown());
+  }
+
+  // Time added twice keeps its frame until a second after the second time.
+  board.SetActiveAddTimeBg();
+  RunSeconds(0.6);
+  board.SetActiveAddTimeBg();
+  RunSeconds(0.6);
+  EXPECT_TRUE(board.board_AddTimeBg->IsShown());
+  RunSeconds(0.5);
+  EXPECT_FALSE(board.board_AddTimeBg->IsShown());
+}
+
 TEST_F(BoardTest, MapStonesFollowTheirRulesOfCreation) {
   Resize(5, 3);
   AddStone(1, 2, "stone_green").RandPos = true;
@@ -78,6 +101,32 @@ TEST_F(BoardTest, SupplyRowsComeInTurnAndSlideIntoView) {
   RunSeconds(1);
   EXPECT_EQ(dol->sprite->FillAmount(), 1);
   EXPECT_LT(glm::distance(dol->GetNode().Position(), Board().GetBaseTile(0, 2)->WorldPos()), 1e-4f);
+}
+
+// Toggled supply stones share one switch. When a stage has an even number of them, the switch also turns as the
+// supply rows start over, so that a row does not give the same stones every time round.
+TEST_F(BoardTest, ToggledSupplyStonesTakeTurnsAcrossTheRounds) {
+  struct Case {
+    int toggled;
+    Picture first;
+    Picture second;
+  };
+  for (const Case& want : {Case{2, {"r.."}, {".r."}}, Case{3, {"r.r"}, {".r."}}}) {
+    SCOPED_TRACE(want.toggled);
+    stage.MapDols->Blocks.clear();
+    stage.MapSupplyDols->Blocks.clear();
+    Resize(3, 1);
+    stage.i_ExtHeight = 1;
+    AddStone(0, 0, "stone_green").GenRate = 0;  // a map stone, which need not be laid
+    for (int x = 0; x < want.toggled; ++x) AddSupply(x, 0, "stone_rose").ToggleGen = true;
+    Build();
+    User().ClearHCount = 1;
+    for (const Picture& row : {want.first, want.second}) {
+      for (POS cell : User().Cells()) User().DeleteDol(cell.x, cell.y);
+      Board().CreateNextSupplyDol(1);
+      EXPECT_EQ(Rows(), row);
+    }
+  }
 }
 
 TEST_F(BoardTest, RecallTilesBringTheirStoneAndAreForgottenWithTheStage) {
