@@ -252,6 +252,21 @@ TEST_F(BoardTest, ACapsuleTakesTheHitsForItsStone) {
   EXPECT_TRUE(locked.sprite->Enabled());
 }
 
+TEST_F(BoardTest, AHidingCapsuleShowsItsStoneWhenItBreaksAndASlidingStoneOnAPortalSinks) {
+  AddTile(0, 0, "tile_portal");
+  AddStone(0, 0, "acorn").Capsule = "parcel";
+  AddStone(1, 0, "acorn").Capsule = "parcel";
+  Build();
+  for (int x : {0, 1}) {
+    BaseDol& acorn = *User().GetDol(x, 0);
+    EXPECT_FALSE(acorn.sprite->Enabled());
+    EXPECT_TRUE(acorn.IsCapsuleClear(1, E_AttackType::LineClear));
+    EXPECT_TRUE(acorn.sprite->Enabled());
+  }
+  ASSERT_EQ(User().list_Bucket.size(), 1u);
+  EXPECT_EQ(User().list_Bucket.front()->CurPos, POS(0, 0));
+}
+
 // A broken capsule, or one that a pooled stone wore in an earlier life, must not come back when the game resumes.
 TEST_F(BoardTest, OnlyACapsuleThatStillCoversItsStoneIsSaved) {
   Resize(3, 1);
