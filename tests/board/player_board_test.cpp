@@ -252,6 +252,18 @@ TEST_F(BoardTest, ACapsuleTakesTheHitsForItsStone) {
   EXPECT_TRUE(locked.sprite->Enabled());
 }
 
+TEST_F(BoardTest, ASlideToTheStonesOwnCellIsLoggedAndStillEnds) {
+  AddStone(0, 0);
+  Build();
+  BaseDol& stone = *User().GetDol(0, 0);
+  const LogCapture log;
+  stone.PlaySlide(0, 0, 0.2f, 0.6f);
+  EXPECT_TRUE(log.Contains("PlaySlide failed"));
+  EXPECT_TRUE(stone.IsMoving);
+  RunSeconds(1);
+  EXPECT_FALSE(stone.IsMoving);
+}
+
 TEST_F(BoardTest, AHidingCapsuleShowsItsStoneWhenItBreaksAndASlidingStoneOnAPortalSinks) {
   AddTile(0, 0, "tile_portal");
   AddStone(0, 0, "acorn").Capsule = "parcel";
