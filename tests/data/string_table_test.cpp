@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "core/state/my_player_prefs.h"
+#include "data/string_l10n.h"
 #include "data/table_manager.h"
+#include "engine/scene/node.h"
+#include "engine/ui/label.h"
 #include "support/log_capture.h"
 #include "table_files.h"
 
@@ -66,6 +69,25 @@ TEST_F(StringTables, ALanguageWithoutAFileShowsTheKeys) {
   MyPlayerPrefs::SetLanguage(E_Language::Jpn);
   EXPECT_EQ(Helper::GetLangString("UI_Level_Max"), "UI_Level_Max");
   EXPECT_THAT(log.warnings.front(), testing::HasSubstr("stringdb_jpn.bytes"));
+}
+
+TEST_F(StringTables, AMarkedLabelShowsTheTextOfItsDesignKeyEachTimeItIsShown) {
+  for (const auto& [key, shown] : {std::pair{"UI_Level_Max", "레벨 최대"}, std::pair{"UI_Unknown", "UI_Unknown"}}) {
+    Node& node = Node::Create();
+    node.Hide();
+    node.Add<Label>().SetText(key);
+    node.Add<StringL10N>();
+    EXPECT_EQ(node.Get<Label>()->Text(), key);
+    node.Show();
+    EXPECT_EQ(node.Get<Label>()->Text(), shown);
+  }
+  MyPlayerPrefs::SetLanguage(E_Language::Eng);
+  Node& node = Node::Create();
+  node.Add<Label>().SetText("UI_Level_Max");
+  node.Add<StringL10N>();
+  node.Hide();
+  node.Show();
+  EXPECT_EQ(node.Get<Label>()->Text(), "Top level");
 }
 
 }  // namespace
