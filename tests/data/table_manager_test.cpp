@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "core/util/helper.h"
 #include "data/game_value.h"
 #include "data/reader/sqlite_db.h"
 #include "data/table_manager.h"
@@ -59,6 +60,42 @@ TEST_F(BuiltTables, EveryTableIsRead) {
   }
   EXPECT_NE(tables.GetSkillInfo(90101), nullptr);
   EXPECT_FALSE(tables.GetString("ui_common_OK").empty());
+}
+
+// A saved game restores its tray by these ids, and the endless game draws only from them.
+TEST_F(BuiltTables, EachDrawableShapeHasABlockOfItsName) {
+  for (const char* shape :
+       {"D1", "I2", "V3", "I3", "I4", "O4", "S4", "Z4", "J4", "L4", "T4", "J5", "L5", "O6", "U5", "S5", "Z5", "X5"}) {
+    const Table::BlockInfo* block = tables.GetBlockInfo(shape);
+    ASSERT_NE(block, nullptr) << shape;
+    const Table::BlockShapeDol choice = block->GetBlockShapeDol();
+    EXPECT_EQ(EnumName(choice.e_Shape), shape);
+    EXPECT_NE(tables.GetDolInfo(choice.s_DolIndex), nullptr) << shape;
+  }
+}
+
+// Every stage is a round with a mission, in every group that a matching can name.
+TEST_F(BuiltTables, EveryGroupThatAMatchingNamesIsThere) {
+  std::vector<std::string> groups = {"mini_fixed", "mini_rotation", "se001", "se002", "st0001"};
+  for (int level = 1; level <= 20; ++level) {
+    groups.push_back(fmt::format("sc{:03}", level));
+    groups.push_back(fmt::format("co{:03}", level));
+  }
+  for (int entry_level = 1; entry_level <= GameValue::AccoutMaxLevel(); ++entry_level) {
+    if (const Table::ExploreMatchInfo* run = tables.GetExploreMatchInfo(entry_level)) {
+      for (const IngameData::E_StageFile area : run->Array_Area) groups.push_back(Helper::ToLower(EnumName(area)));
+    }
+  }
+  for (const std::string& group : groups) {
+    ASSERT_TRUE(tables.LoadStageGroup(group)) << group;
+    const Table::StageGroup& stages = *tables.GetStageGroupInfo(group);
+    ASSERT_FALSE(stages.empty()) << group;
+    for (const auto& [id, stage] : stages) {
+      EXPECT_EQ(stage.e_ModeType, E_ModeType::Round) << group << " " << id;
+      EXPECT_NE(tables.GetMissionInfo(stage.s_MissionIndex), nullptr) << group << " " << id;
+    }
+  }
+  EXPECT_EQ(tables.GetStageGroupInfo("st0001")->size(), 15u);
 }
 
 TEST_F(BuiltTables, LookUpsLogOnlyWhereTheirTableSaysSo) {
