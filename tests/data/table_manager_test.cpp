@@ -137,4 +137,18 @@ TEST(TableManagerStart, ATableThatIsMissingLeavesTheOthersRead) {
   EXPECT_EQ(GameValue::MAX_NEXT_BLOCK(), 3);
 }
 
+TEST(TableManagerStart, ABrokenRowEndsTheStartAfterTheTablesBeforeIt) {
+  TableFiles files;
+  files.WriteRecords<Table::GimmickInfo>("gimmickdb", {{{"s_Index", "owl"}, {"sa_MoveRange", "1"}}});
+  files.WriteRecords<Table::MissionInfo>("missiondb",
+                                         {{{"s_Index", "lines"}}, {{"s_Index", "odd"}, {"e_Process", "Lose"}}});
+  files.WriteRecords<Table::NeonInfo>("neondb", {{{"s_Index", "lamp"}}});
+  TableManager& tables = TableManager::Instance();
+  EXPECT_THROW(tables.Init(), TableError);
+  LogCapture log;
+  EXPECT_NE(tables.GetGimmickInfo("owl"), nullptr);
+  EXPECT_NE(tables.GetMissionInfo("lines"), nullptr);
+  EXPECT_EQ(tables.GetNeonInfo("lamp"), nullptr);  // read after the missions
+}
+
 }  // namespace
