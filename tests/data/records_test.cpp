@@ -262,4 +262,23 @@ TEST(Records, ExploreSkillsAreDrawnByTheirPercentageAndTheFirstOfAKeyStays) {
   EXPECT_FLOAT_EQ(explore->dic_Skill.at(901011).f_SkillReadyTime, 1);
 }
 
+TEST(Records, EnumerationsSetOnlyFromAFilledCellKeepTheirStart) {
+  const OneRow<std::string, Table::MissionInfo> mission({{"s_Index", "m"}});
+  const OneRow<int, Table::GoodsInfo> goods({{"i_Index", "1"}});
+  const OneRow<int, Table::ShopInfo> shop({{"i_Index", "1"}, {"sa_LinkItemCount", "100001:1"}});
+  EXPECT_EQ(mission->e_TargetType, E_MissionTargetType::None);
+  EXPECT_EQ(mission->e_Process, E_MissionProcess::Max);
+  EXPECT_EQ(goods->e_Type, E_GoodsType::Max);
+  EXPECT_EQ(shop->e_BuyMoney, E_Money::Coin);
+}
+
+TEST(Records, ATemplateOfAMemberThatDoesNotExistIsLoadedAndLogged) {
+  LogCapture log;
+  const OneRow<std::string, Table::EnumPrefabInfo> known({{"s_Index", "D1"}, {"s_EnumType", "E_ShapeType"}});
+  EXPECT_THAT(log.errors, IsEmpty());
+  const OneRow<std::string, Table::EnumPrefabInfo> unknown({{"s_Index", "Q9"}, {"s_EnumType", "E_ShapeType"}});
+  EXPECT_EQ(unknown->s_Index, "Q9");
+  EXPECT_THAT(log.errors, ElementsAre("GameDefine.E_ShapeType의 Enum에는 Q9값이 정의 되어 있지 않습니다."));
+}
+
 }  // namespace
