@@ -1,6 +1,5 @@
 // The start of the services on the built tables, the account's countdowns and the country look-up.
 #include <gmock/gmock.h>
-#include <httplib.h>
 #include <time.h>
 
 #include <thread>
@@ -18,7 +17,7 @@
 #include "engine/platform/settings.h"
 #include "engine/scene/scenes.h"
 #include "support/frames.h"
-#include "support/ranking_server.h"
+#include "support/local_server.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -145,38 +144,17 @@ TEST_F(Services, TheLoginPeriodCountsDownByTheMinute) {
   EXPECT_EQ(GameManager::f_LoginRemainTime, 0);
 }
 
-// A country service on a loopback address of this test's own.
-class CountryService final {
- public:
-  explicit CountryService(std::string reply) : reply_(std::move(reply)) {
-    server_.Get("/self", [this](const httplib::Request&, httplib::Response& response) {
-      response.set_content(reply_, "text/plain");
-    });
-    port_ = server_.bind_to_any_port(host_);
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-  }
-  ~CountryService() {
-    server_.stop();
-    thread_.join();
-  }
-
-  std::string Host() const { return fmt::format("{}:{}", host_, port_); }
-
- private:
-  const std::string host_ = OwnLoopbackAddress();
-  std::string reply_;
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
-};
-
 TEST_F(Services, OnlyATwoLetterCountryIsStored) {
   Start();
   for (const auto& [reply, country] : std::initializer_list<std::pair<std::string, std::string>>{
            {"1;kr;KOR;Korea", "KR"}, {"1;Korea;KOR", "UN"}, {"1;;", "UN"}, {"1", "UN"}, {"1;k1;x", "UN"}}) {
     Prefs::DeleteKey("Country");
-    const CountryService service(reply);
-    Settings::Set("geoip.host", service.Host());
+    const LocalServer service([&reply](httplib::Server& server) {
+      server.Get("/self", [&reply](const httplib::Request&, httplib::Response& response) {
+        response.set_content(reply, "text/plain");
+      });
+    });
+    Settings::Set("geoip.host", service.Address());
     GameManager::Instance().StartRoutine(GameManager::Instance().Coroutine_GetGeoIP());
     for (int frame = 0; frame < 50; ++frame) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
