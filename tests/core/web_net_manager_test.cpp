@@ -15,10 +15,9 @@
 #include "core/state/season_manager.h"
 #include "core/util/fx_json.h"
 #include "engine/platform/prefs.h"
-#include "engine/platform/settings.h"
-#include "engine/scene/scenes.h"
 #include "support/frames.h"
 #include "support/local_server.h"
+#include "support/request_queue.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -46,15 +45,7 @@ class Probe final : public ProtocolBase {
 
 class RequestQueue : public testing::Test, public PopupHooks, public TitleHooks {
  protected:
-  void SetUp() override {
-    Prefs::Open(folder.Path("prefs.db"));
-    Settings::Set("ranking.host", server.host);
-    Scenes::Register("Lobby", [](Node&) {});
-    MyPlayerPrefs::SetNickName("Mirae");
-    WebNetManager::SetServerType();
-    Net().Init();
-    SeasonManager::Instance().Init();
-  }
+  void SetUp() override { StartRequestQueue(folder, server.host); }
 
   void TearDown() override { held = false; }
 
@@ -64,21 +55,6 @@ class RequestQueue : public testing::Test, public PopupHooks, public TitleHooks 
     auto probe = std::make_shared<Probe>(kind, api_name);
     Net().AddRequest(probe);
     return probe;
-  }
-
-  // Real time passes too, for the server's thread.
-  static void Frames(int count) {
-    for (int frame = 0; frame < count; ++frame) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      RunFrames();
-    }
-  }
-
-  static void Settle() {
-    for (int frame = 0; !Net().IsIdle(); ++frame) {
-      ASSERT_LT(frame, 2000);
-      Frames(1);
-    }
   }
 
   std::string Header(const std::string& name) {
@@ -125,7 +101,7 @@ class RequestQueue : public testing::Test, public PopupHooks, public TitleHooks 
 
 TEST_F(RequestQueue, TheFirstLoginCarriesTheStoredValuesAndStoresTheReply) {
   Net().Send_RankLogin();
-  Settle();
+  SettleRequests();
 
   ASSERT_EQ(Requests(), 1);
   const JsonValue sent = *FXJson::Parse(bodies[0]);
@@ -158,10 +134,10 @@ TEST_F(RequestQueue, AKindIsQueuedOnceAndNotRepeatedWithinASecondOfItsReply) {
   held = true;
   const auto first = Send(E_Protocol::Rank_Record);
   const auto waiting_twin = Send(E_Protocol::Rank_Record);
-  Frames(10);
+  RunServedFrames(10);
   const auto flying_twin = Send(E_Protocol::Rank_Record);
   held = false;
-  Settle();
+  SettleRequests();
   EXPECT_EQ(Requests(), 1);
   EXPECT_EQ(first->replies.size(), 1u);
   EXPECT_TRUE(waiting_twin->replies.empty());
@@ -172,7 +148,7 @@ TEST_F(RequestQueue, AKindIsQueuedOnceAndNotRepeatedWithinASecondOfItsReply) {
   EXPECT_TRUE(Net().IsIdle());
   RunSeconds(0.6);
   const auto later = Send(E_Protocol::Rank_Record);
-  Settle();
+  SettleRequests();
   EXPECT_EQ(later->replies.size(), 1u);
   EXPECT_EQ(Requests(), 2);
 }
@@ -180,30 +156,30 @@ TEST_F(RequestQueue, AKindIsQueuedOnceAndNotRepeatedWithinASecondOfItsReply) {
 TEST_F(RequestQueue, OnlyASlowReplyShowsTheWaitPopup) {
   Prefs::SetInt("InfiniteGame", 0);
   Send(E_Protocol::Rank_Record);
-  Settle();
+  SettleRequests();
   EXPECT_TRUE(popups.empty());
 
   RunSeconds(1.1);
   held = true;
   const auto slow = Send(E_Protocol::Rank_Record);
-  Frames(48);
+  RunServedFrames(48);
   EXPECT_THAT(popups, ElementsAre("open ServerConnecting"));
   held = false;
-  Settle();
+  SettleRequests();
   EXPECT_THAT(popups, ElementsAre("open ServerConnecting", "close ServerConnecting"));
   EXPECT_EQ(slow->replies.size(), 1u);
 }
 
 TEST_F(RequestQueue, AnErrorStatusIsAReplyAndSilenceAFailure) {
   const auto broken = Send(E_Protocol::Rank_Record, "broken");
-  Settle();
+  SettleRequests();
   ASSERT_EQ(broken->replies.size(), 1u);
   EXPECT_THAT(broken->replies[0], testing::HasSubstr("racer1"));
   EXPECT_EQ(broken->failures, 0);
 
   held = true;
   const auto unanswered = Send(E_Protocol::Rank_Login);
-  Settle();
+  SettleRequests();
   EXPECT_EQ(unanswered->failures, 1);
   EXPECT_TRUE(unanswered->replies.empty());
 }
@@ -211,13 +187,13 @@ TEST_F(RequestQueue, AnErrorStatusIsAReplyAndSilenceAFailure) {
 TEST_F(RequestQueue, ALossOfFocusDropsWhatWaits) {
   held = true;
   const auto flying = Send(E_Protocol::Rank_Record);
-  Frames(5);
+  RunServedFrames(5);
   const auto waiting = Send(E_Protocol::Rank_Login, "rank/login");
   Net().OnFocus(false);
   EXPECT_TRUE(Net().IsIdle());
   held = false;
   Net().OnFocus(true);
-  Frames(40);
+  RunServedFrames(40);
   EXPECT_TRUE(Net().IsIdle());
   EXPECT_EQ(Requests(), 1);
   for (const auto& probe : {flying, waiting}) {
