@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "core/game_manager.h"
+#include "core/hooks.h"
+#include "core/services/scene_loading_manager.h"
 #include "core/state/backup_manager.h"
 #include "core/state/my_buff.h"
 #include "core/state/my_collection.h"
@@ -142,6 +144,46 @@ TEST_F(Services, TheLoginPeriodCountsDownByTheMinute) {
   EXPECT_EQ(updates, 5);
   EXPECT_TRUE(GameManager::b_ReLogin);
   EXPECT_EQ(GameManager::f_LoginRemainTime, 0);
+}
+
+// The round clock's side of a loss of focus.
+class FocusedServices : public Services, public PlayHooks {
+ protected:
+  void SetFocusPause(bool paused) override { pauses.push_back(paused); }
+  float FocusOutElapsedTime() override { return away_seconds; }
+
+  std::vector<bool> pauses;
+  float away_seconds = 0;
+};
+
+TEST_F(FocusedServices, ALongAbsenceOutsideTheEndlessGameLeadsBackToTheTitle) {
+  Prefs::SetInt("InfiniteGame", 0);
+  Start();
+  GameManager::Instance().OnFocus(false);
+  away_seconds = 10;
+  GameManager::Instance().OnFocus(true);
+  EXPECT_THAT(pauses, ElementsAre(true, false));
+  EXPECT_EQ(SceneLoadingManager::Instance().LoadingScene, e_SceneType::None);
+
+  away_seconds = GameValue::FocusTimeOut() + 1.0f;
+  GameManager::Instance().OnFocus(true);
+  EXPECT_EQ(SceneLoadingManager::Instance().LoadingScene, e_SceneType::Title);
+}
+
+TEST_F(FocusedServices, TheEndlessGameIgnoresTheFocus) {
+  Start();
+  away_seconds = GameValue::FocusTimeOut() + 1.0f;
+  GameManager::Instance().OnFocus(false);
+  GameManager::Instance().OnFocus(true);
+  EXPECT_TRUE(pauses.empty());
+  EXPECT_EQ(SceneLoadingManager::Instance().LoadingScene, e_SceneType::None);
+}
+
+TEST(ClientVersion, IsANumberOfThreeParts) {
+  for (const auto& [version, number] : std::initializer_list<std::pair<const char*, int>>{
+           {"1.2.3", 10203}, {"1.2", 10000}, {"1.2.3.4", 10000}, {"1.x.3", 10000}, {"", 10000}}) {
+    EXPECT_EQ(GameManager::ClientVersionNumber(version), number) << version;
+  }
 }
 
 TEST_F(Services, OnlyATwoLetterCountryIsStored) {
