@@ -91,6 +91,13 @@ TEST_F(Services, ARiseOfTheLevelRecomputesTheBuffs) {
   EXPECT_EQ(MyBuff::i_ApplyPlayTime, 23);
   MyPlayerPrefs::SetLevel(25);
   EXPECT_EQ(MyBuff::i_ApplyPlayTime, 39);
+
+  // An owned time buff adds its level's value.
+  const MyCollection::Collection* buff = MyCollection::GetInfoByBuff(E_AccountBuff::time);
+  ASSERT_NE(buff, nullptr);
+  MyCollection::UpdateInfo(buff->i_Index, 2, 0);
+  EXPECT_EQ(MyBuff::i_ApplyPlayTime, 39 + 4);
+  EXPECT_EQ(MyBuff::i_LineClearScore, 0);
 }
 
 TEST_F(Services, TheStoredCollectionIsKeptWhereItCanBeRead) {
