@@ -70,6 +70,16 @@ TEST_F(StoredState, ValuesLieInTheirStoredForms) {
   }
 }
 
+TEST_F(StoredState, TheAccessTokenMovesOutOfThePlainStore) {
+  Prefs::SetString("AccessToken", "token-1");
+  EXPECT_EQ(MyPlayerPrefs::AccessToken(), "token-1");
+  EXPECT_FALSE(Prefs::HasKey("AccessToken"));
+  EXPECT_EQ(MyPlayerPrefs::AccessToken(), "token-1");
+  MyPlayerPrefs::SetAccessToken("token-2");
+  EXPECT_FALSE(Prefs::HasKey("AccessToken"));
+  EXPECT_EQ(MyPlayerPrefs::AccessToken(), "token-2");
+}
+
 TEST_F(StoredState, AnUnreadableNumberCountsAsAbsentWithAWarning) {
   const LogCapture log;
   Prefs::SetString("BestScore", "many");

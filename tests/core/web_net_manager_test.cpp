@@ -71,6 +71,11 @@ class RequestQueue : public testing::Test, public PopupHooks, public TitleHooks 
   void OpenPopup(E_Popup kind) override { popups.push_back(fmt::format("open {}", EnumName(kind))); }
   void ClosePopup(E_Popup kind) override { popups.push_back(fmt::format("close {}", EnumName(kind))); }
   void SetServerState(const Svc_Status_Info& info) override { service_states.push_back(info); }
+  bool OpenNoticeOk(const std::string& text, Action on_close) override {
+    popups.push_back("notice " + text);
+    close_notice = std::move(on_close);
+    return true;
+  }
 
   TempFolder folder;
   std::mutex lock;
@@ -79,6 +84,7 @@ class RequestQueue : public testing::Test, public PopupHooks, public TitleHooks 
   std::atomic<bool> held = false;
   std::vector<std::string> popups;
   std::vector<Svc_Status_Info> service_states;
+  Action close_notice;
 
   LocalServer server{
       [this](httplib::Server& routes) {
@@ -200,6 +206,25 @@ TEST_F(RequestQueue, ALossOfFocusDropsWhatWaits) {
     EXPECT_TRUE(probe->replies.empty());
     EXPECT_EQ(probe->failures, 0);
   }
+}
+
+TEST_F(RequestQueue, AFailedLoginLeadsToTheLobbyOfflineThroughANotice) {
+  const auto lobby_is_next = [] { return SceneLoadingManager::Instance().LoadingScene == e_SceneType::Lobby; };
+  Application::OverrideReachability(NetworkReachability::NotReachable);
+  Protocol_Rank_Login(Req_Rank_Login()).ReceiveFailNCancel();
+  ASSERT_EQ(popups.size(), 1u);
+  EXPECT_THAT(popups[0], testing::StartsWith("notice "));
+  EXPECT_FALSE(lobby_is_next());
+  close_notice();
+  EXPECT_TRUE(lobby_is_next());
+
+  Application::OverrideReachability(NetworkReachability::ViaLocalNetwork);
+  RunSeconds(3);
+  popups.clear();
+  Protocol_Rank_Login(Req_Rank_Login()).ReceiveFailNCancel();
+  EXPECT_TRUE(popups.empty());
+  EXPECT_TRUE(lobby_is_next());
+  Application::OverrideReachability(std::nullopt);
 }
 
 TEST_F(RequestQueue, TheServiceStatusIsAnsweredOnTheDevice) {
