@@ -61,6 +61,7 @@ TEST_F(Ranking, RanksAreThoseOfTheScoresSentAndTheBestRankIsTheSmallest) {
   LogIn();
   EXPECT_EQ(MyPlayerPrefs::No1Name(), "'); DROP TABLE bests; --");
   EXPECT_EQ(MyPlayerPrefs::MyRank(), 0);
+  EXPECT_EQ(MyPlayerPrefs::MyRate(), 999);
 
   Record(500);
   EXPECT_EQ(MyPlayerPrefs::MyRank(), 2);
