@@ -7,19 +7,14 @@
 #include "data/ingame_data.h"
 #include "data/table_manager.h"
 #include "engine/platform/prefs.h"
-#include "support/temp_folder.h"
+#include "support/built_tables.h"
 
 namespace {
 
 using testing::ElementsAre;
 
-class Guide : public testing::Test, public PopupHooks {
+class Guide : public OnBuiltTables, public PopupHooks {
  protected:
-  void SetUp() override {
-    Prefs::Open(folder.Path("prefs.db"));
-    TableManager::Instance().Init();
-  }
-
   bool OpenGuide(E_Popup kind, const Table::GuideInfo* guide, Action /*on_close*/) override {
     opened.push_back(kind);
     return guide != nullptr;
@@ -27,7 +22,6 @@ class Guide : public testing::Test, public PopupHooks {
 
   static GuideManager& Guides() { return GuideManager::Instance(); }
 
-  TempFolder folder;
   std::vector<E_Popup> opened;
 };
 

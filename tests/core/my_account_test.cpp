@@ -11,23 +11,17 @@
 #include "core/state/my_shop.h"
 #include "data/table_manager.h"
 #include "engine/platform/prefs.h"
-#include "support/temp_folder.h"
+#include "support/built_tables.h"
 
 namespace {
 
 using testing::ElementsAre;
 
-class Account : public testing::Test, public LobbyHooks {
+class Account : public OnBuiltTables, public LobbyHooks {
  protected:
-  void SetUp() override {
-    Prefs::Open(folder.Path("prefs.db"));
-    TableManager::Instance().Init();
-  }
-
   void RefreshCoin() override { ++refreshes; }
   void RefreshRuby() override { ++refreshes; }
 
-  TempFolder folder;
   int refreshes = 0;
 };
 

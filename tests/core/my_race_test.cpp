@@ -7,27 +7,21 @@
 #include "core/state/my_race.h"
 #include "data/table_manager.h"
 #include "engine/platform/prefs.h"
+#include "support/built_tables.h"
 #include "support/frames.h"
-#include "support/temp_folder.h"
 
 namespace {
 
 using testing::ElementsAre;
 
-class Race : public testing::Test, public PopupHooks {
+class Race : public OnBuiltTables, public PopupHooks {
  protected:
-  void SetUp() override {
-    Prefs::Open(folder.Path("prefs.db"));
-    TableManager::Instance().Init();
-  }
-
   void OpenPopup(E_Popup kind) override { opened.push_back(kind); }
 
   static User_RaceInfo_Info Reply(E_RaceState state, int rank, std::vector<RaceUserInfo> board = {}) {
     return {.raceStatus = ToInt(state), .myRanking = rank, .rankingBoard = std::move(board)};
   }
 
-  TempFolder folder;
   std::vector<E_Popup> opened;
 };
 

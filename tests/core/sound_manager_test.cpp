@@ -8,21 +8,18 @@
 #include "data/table_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/platform/prefs.h"
-#include "support/temp_folder.h"
+#include "support/built_tables.h"
 
 namespace {
 
-class Sound : public testing::Test {
+class Sound : public OnBuiltTables {
  protected:
   void SetUp() override {
-    Prefs::Open(folder.Path("prefs.db"));
-    TableManager::Instance().Init();
+    OnBuiltTables::SetUp();
     GameManager::Instance().Init();
   }
 
   static SoundManager& Sounds() { return SoundManager::Instance(); }
-
-  TempFolder folder;
 };
 
 TEST_F(Sound, AnEffectTakesTheFirstIdleSourceElseTheOneChosenLongestAgo) {
