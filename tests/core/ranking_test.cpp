@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <thread>
-
 #include "core/hooks.h"
 #include "core/net/protocols.h"
 #include "core/net/server_address.h"
@@ -12,35 +10,22 @@
 #include "core/state/season_manager.h"
 #include "core/util/fx_json.h"
 #include "engine/platform/prefs.h"
-#include "engine/platform/settings.h"
-#include "engine/scene/scenes.h"
 #include "support/frames.h"
 #include "support/ranking_server.h"
+#include "support/request_queue.h"
 
 namespace {
 
 class Ranking : public testing::Test, public PlayHooks {
  protected:
-  void SetUp() override {
-    Prefs::Open(folder.Path("prefs.db"));
-    Settings::Set("ranking.host", server.host);
-    Scenes::Register("Lobby", [](Node&) {});
-    MyPlayerPrefs::SetNickName("Mirae");
-    WebNetManager::SetServerType();
-    Net().Init();
-    SeasonManager::Instance().Init();
-  }
+  void SetUp() override { StartRequestQueue(folder, server.host); }
 
   int64_t PlayScore() override { return score_; }
   static WebNetManager& Net() { return WebNetManager::Instance(); }
 
   // Also sits out the ban on repeating a request.
   static void Settle() {
-    for (int frame = 0; !Net().IsIdle(); ++frame) {
-      ASSERT_LT(frame, 2000);
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      RunFrames();
-    }
+    SettleRequests();
     RunSeconds(2);
   }
 
@@ -76,6 +61,7 @@ TEST_F(Ranking, RanksAreThoseOfTheScoresSentAndTheBestRankIsTheSmallest) {
   LogIn();
   EXPECT_EQ(MyPlayerPrefs::No1Name(), "'); DROP TABLE bests; --");
   EXPECT_EQ(MyPlayerPrefs::MyRank(), 0);
+  EXPECT_EQ(MyPlayerPrefs::MyRate(), 999);
 
   Record(500);
   EXPECT_EQ(MyPlayerPrefs::MyRank(), 2);

@@ -21,10 +21,11 @@ class Leaderboard final {
     int64_t score = 0;
   };
 
-  // Equal scores share a rank. The rate is the rank as a share of all players, in tenths of a percent.
+  // Equal scores share a rank. The rate is the rank as a share of all players, in tenths of a percent. No place has
+  // rank 0 and the rate that the game also starts with, 99.9 %.
   struct Place {
     int rank = 0;
-    int rate = 0;
+    int rate = 999;
   };
 
   explicit Leaderboard(const std::string& path);
