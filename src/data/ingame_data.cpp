@@ -16,7 +16,6 @@ namespace {
 
 using E_StageFile = IngameData::E_StageFile;
 
-constexpr int kCodesPerFile = 100;  // a match index or stage code is its file times this, plus the stage
 constexpr int kLevelsWithFiles = 20;
 constexpr int kStagesPerNumberedFile = 15;
 constexpr int kGuideStepWithoutLuck = 7;
@@ -97,7 +96,7 @@ const Table::StageGroup* LoadMatchFile(E_StageFile file) {
 
 void ChooseStage(int stage_id) {
   IngameData::i_StageId = stage_id;
-  IngameData::i_MatchIndex = ToInt(IngameData::e_MatchFile) * kCodesPerFile + stage_id;
+  IngameData::i_MatchIndex = ToInt(IngameData::e_MatchFile) * IngameData::kCodesPerFile + stage_id;
 }
 
 void PickStage(const Table::StageGroup& group) { ChooseStage(Random::Int(1, static_cast<int>(group.size()) + 1)); }

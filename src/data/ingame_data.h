@@ -20,6 +20,8 @@ class IngameData {
                     CO008, CO009, CO010, CO011, CO012, CO013, CO014, CO015, CO016, CO017, CO018, CO019, CO020,
                     SE001 = 299, Max);
 
+  static constexpr int kCodesPerFile = 100;  // a match index or stage code is its file times this, plus the stage
+
   // Matchings. Those that answer false found no stage to play, and no round may be started.
   static void InfiniteTutor();
   static bool InfiniteMatching();

@@ -25,6 +25,8 @@ using enum E_GameResult;
 // Below this many seconds, turns or rounds the board shows its warning.
 constexpr int kRunningLow = 10;
 
+constexpr float kEndBannerHold = 1.5f;  // seconds after the end banner
+
 template <class Popup>
 void OpenWithInfo(E_Popup kind) {
   if (Popup* popup = PopupScene::Instance().Open<Popup>(kind)) popup->SetInfo();
@@ -100,6 +102,10 @@ Routine IngameScene::Coroutine_GameEndDelay(E_GameResult result) {
   }
   MyPlayerPrefs::SetBestRound(std::max(MyPlayerPrefs::BestRound(), GameMode()->i_CurRoundCount()));
   co_await Coroutine_ReportRound();
+
+  // No server answers the end of a stage round, so once its banner has been read the round goes back to the lobby.
+  co_await Seconds(kEndBannerHold);
+  SceneLoadingManager::Instance().ChangeScene(e_SceneType::Lobby);
 }
 
 void IngameScene::EndEndlessGame() {

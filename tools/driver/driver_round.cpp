@@ -147,6 +147,13 @@ void Driver::StartRound(E_RoundModeType mode, std::string_view file, int stage_i
   IngameData::SetRoundModeType(mode);
   IngameData::SetStageFileName(file);
   IngameData::SetStageId(stage_id);
+  // The file's member, when it has one, finds the explore opponent and the round's guide.
+  std::string member(file);
+  std::ranges::transform(member, member.begin(), [](unsigned char c) { return std::toupper(c); });
+  IngameData::e_MatchFile = ParseEnum<IngameData::E_StageFile>(member).value_or(IngameData::E_StageFile::None);
+  IngameData::i_MatchIndex = IngameData::e_MatchFile == IngameData::E_StageFile::None
+                                 ? 0
+                                 : ToInt(IngameData::e_MatchFile) * IngameData::kCodesPerFile + stage_id;
   SceneLoadingManager::Instance().ChangeScene(e_SceneType::Ingame);
   Step();
 }
