@@ -17,6 +17,7 @@ class BaseGameMode;
 class BaseSkill;
 class Camera;
 class ClientUser;
+class DrawBoard;
 class Lifter;
 class Panel_Ingame_Effect;
 class PlayerBoard;
@@ -83,6 +84,13 @@ class IngameScene final : public MonoSingleton<IngameScene>, public IngameHooks 
   void ResetLifter();
   float f_ApproachingTime() const { return approaching_since_; }
 
+  // The stroke minimap. A single stroke ends as soon as it begins.
+  void BeginDraw(Vec2 cell, bool single);
+  void MoveDraw(Vec2 cell);
+  void EndDraw(bool ok);
+  // Shows the minimap's holder while the player wants it.
+  void SetBlockDrawView();
+
   // Effects
 
   Vec3 GetWorldToViewportPoint(Vec3 position) const;
@@ -120,6 +128,8 @@ class IngameScene final : public MonoSingleton<IngameScene>, public IngameHooks 
   Handle<Sprite> fingerPointer;
   Handle<Lifter> lifter;
   Handle<TrailAnimMaker> thisTrailer;
+  Handle<::DrawBoard> DrawBoard;
+  Handle<Node> obj_Minimap, obj_DrawFailed;
   bool EnableUpdate = false;  // play has been started at least once
 
  private:

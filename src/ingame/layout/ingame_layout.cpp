@@ -78,6 +78,7 @@ void BuildScene(Node& root) {
   scene.panel_UseInfo = BuildControls(screen);
   scene.lifter = BuildLifter(screen);
   scene.panel_Effect = BuildBanners(screen);
+  BuildMinimap(screen, scene);
   scene.fingerPointer = BuildFinger(screen);
 }
 

@@ -13,3 +13,4 @@ void RegisterIngame();
 void BuildModePanels(Node& screen, IngameScene& scene);
 UIIngame_Panel_UseInfo& BuildControls(Node& screen);
 Panel_Ingame_Effect& BuildBanners(Node& screen);
+void BuildMinimap(Node& screen, IngameScene& scene);

@@ -75,7 +75,10 @@ void PopupPause::OnClicked_MusicOnOff() {
   ShowOffMarks();
 }
 
-void PopupPause::OnChanged_BlockDrawView() { MyPlayerPrefs::IsBlockDrawView = toggle_BlockDrawView->Value(); }
+void PopupPause::OnChanged_BlockDrawView() {
+  MyPlayerPrefs::IsBlockDrawView = toggle_BlockDrawView->Value();
+  IngameScene::Instance().SetBlockDrawView();
+}
 
 void PopupPause::ShowOffMarks() {
   obj_MusicOff->SetActive(!MyPlayerPrefs::MusicOn());

@@ -68,7 +68,9 @@ void RoundGameMode::BeginStroke(Node* touched) {
   if (cell == VT2::Null) return;
 
   i_DrawIdx = 0;
-  if (!AddDrawPos(cell)) ResetDraw(true);
+  const bool single = !AddDrawPos(cell);
+  if (single) ResetDraw(true);
+  IngameScene::Instance().BeginDraw(cell, single);
 }
 
 // A stroke may branch: a new cell need only lie beside any cell of it.
@@ -78,6 +80,7 @@ void RoundGameMode::ExtendStroke(Node* touched) {
 
   const auto is_neighbour = [cell](Vec2 drawn) { return glm::distance(drawn, cell) == 1.0f; };
   if (std::ranges::none_of(Route(), is_neighbour) || !AddDrawPos(cell)) return;
+  IngameScene::Instance().MoveDraw(cell);
   ShapeHelper::CheckRounteInverted(drawRoute, i_DrawIdx);
 }
 
@@ -88,6 +91,7 @@ void RoundGameMode::EndStroke() {
     BlockDraw();
     if (MyPlayerPrefs::IsDelayDraw) StartRoutine(Coroutine_RefillNextBlock(slot));
   }
+  IngameScene::Instance().EndDraw(slot >= 0);
 }
 
 int RoundGameMode::SlotMatchingStroke() const {
