@@ -1,6 +1,8 @@
 // What the title, the tutorial overlay, the lobby and their popups look like.
 #pragma once
 
+class Node;
+
 // Registers all that follows.
 void RegisterFrontend();
 
@@ -10,3 +12,6 @@ void RegisterLobby();
 void RegisterAccountPopups();
 void RegisterMessagePopups();
 void RegisterStageSelectPopups();
+
+// The server account's mode entries, on the home page.
+void AddModeEntries(Node& home);

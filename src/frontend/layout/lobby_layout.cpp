@@ -101,10 +101,10 @@ void AddPages(Node& root, LobbyScene& scene) {
   AddGameLogo(home, {0, 306});
   scene.panel_Season = AddSeasonPanel(home);
   page.button_TimePlay = AddPlayButton(home, HANDLER(page, OnClicked_ScorePlay));
-  // The developer's way into a stage round, on the server account's lobby only.
-  AddIconButton(home, "Button_InputStage", "icon_flag", {-372, -520}, HANDLER(page, OnClicked_InputStage))
-      .GetNode()
-      .SetActive(!MyPlayerPrefs::InfiniteGame());
+  if (MyPlayerPrefs::InfiniteGame()) return;
+  AddModeEntries(home);
+  // The developer's way into a stage round.
+  AddIconButton(home, "Button_InputStage", "icon_flag", {-372, -520}, HANDLER(page, OnClicked_InputStage));
 }
 
 // The guide
