@@ -1,7 +1,16 @@
 // The lobby of the server account, which the stored switch of the endless game turns off.
+#include "core/state/my_account.h"
+#include "core/state/my_player_prefs.h"
 #include "data/ingame_data.h"
+#include "data/table_manager.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/label.h"
+#include "frontend/lobby/lobby_scene.h"
+#include "frontend/lobby/mode_entries.h"
+#include "frontend/lobby/page_home.h"
 #include "frontend/popups/popup_scene.h"
 #include "support/played_game.h"
+#include "theme/palette.h"
 
 namespace {
 
@@ -45,6 +54,49 @@ TEST_F(ServerAccount, CodeOfNoStageStartsNoRound) {
   driver->Wait(1);
   EXPECT_TRUE(PopupScene::Instance().IsLastActive(E_Popup::Input_SelectStage));
   EXPECT_TRUE(IsIn(e_SceneType::Lobby));
+}
+
+template <class Entry>
+Entry& EntryOnHome() {
+  return *LobbyScene::Instance().page_Home->GetNode().GetInChildren<Entry>();
+}
+
+bool Shows(const Handle<Label>& label) { return label->GetNode().IsActive(); }
+
+TEST_F(ServerAccount, CollectEntryShowsFreePlaysOnlyWhileThePlayCostsNothing) {
+  OpenLobby();
+  auto& entry = EntryOnHome<Button_CollectEntry>();
+  MyAccount::i_CollectPlayFreeCount = 2;
+  for (const auto& [cost, free] : {std::pair(0, true), std::pair(100, false)}) {
+    MyAccount::i_CollectPlayCost = cost;
+    entry.SetInfo();
+    EXPECT_EQ(Shows(entry.label_Free), free) << cost;
+    EXPECT_EQ(Shows(entry.label_Cost), !free) << cost;
+  }
+  EXPECT_EQ(entry.label_Free->Text(), "Free ×2");
+}
+
+TEST_F(ServerAccount, ClosedAndSpentEntriesSaySoAndStartNothing) {
+  OpenLobby();
+  auto& stage = EntryOnHome<Button_StageEntry>();
+  MyAccount::e_StageState = E_StageState::Play;
+  stage.SetInfo();
+  EXPECT_TRUE(stage.obj_Open->IsActive());
+  EXPECT_FALSE(stage.obj_Cost->IsActive());
+  EXPECT_FALSE(stage.obj_Help->IsActive());
+
+  auto& explore = EntryOnHome<Button_ExploreEntry>();
+  MyAccount::ExploreMatchInfo = TableManager::Instance().GetExploreMatchInfo(3);
+  MyAccount::i_ExploreRemainCount = 0;
+  explore.SetInfo();
+  EXPECT_TRUE(Shows(explore.label_ExploreEndDesc));
+  EXPECT_EQ(explore.label_PlayCount->Text(), "3/3");
+  EXPECT_EQ(explore.label_Cost->GetColor(), kit::kRose);
+  explore.OnClicked_ExplorePlay();
+  EXPECT_TRUE(Tween::IsTweening(explore.GetNode()));
+  driver->Wait(1);
+  EXPECT_TRUE(IsIn(e_SceneType::Lobby));
+  EXPECT_EQ(explore.GetNode().LocalRotation(), Quat());
 }
 
 }  // namespace
