@@ -37,7 +37,7 @@ TEST_F(ExploreOpponent, ClearsInOneDirectionChargeItsGaugeAndCrossClearsDrainIt)
   EXPECT_EQ(opponent.CurSkillGauge, 6);
 }
 
-TEST_F(ExploreOpponent, DamageBeyondItsHitPointsWinsTheRoundOnce) {
+TEST_F(ExploreOpponent, DamageBeyondItsHitPointsWinsTheRoundOnceAndLeavesForTheLobby) {
   AIEnemy& opponent = Opponent();
   ASSERT_EQ(opponent.MaxHp, 60);
   opponent.SetDamage(25);
@@ -48,6 +48,8 @@ TEST_F(ExploreOpponent, DamageBeyondItsHitPointsWinsTheRoundOnce) {
   opponent.SetDamage(10);
   EXPECT_EQ(opponent.CurHp, 0);
   EXPECT_EQ(IngameScene::Instance().GameResult(), E_GameResult::Explore_Success);
+  // No server answers the end, so after its banner the round goes back to the lobby.
+  EXPECT_TRUE(RunUntil([] { return IsIn(e_SceneType::Lobby); }));
 }
 
 }  // namespace
