@@ -15,3 +15,6 @@ void RegisterStageSelectPopups();
 
 // The server account's mode entries, on the home page.
 void AddModeEntries(Node& home);
+
+// The developer's stage picker: its switch in the developer's row, its panel over the lobby.
+void AddStagePicker(Node& developer_row, Node& lobby_root);

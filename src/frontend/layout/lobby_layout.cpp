@@ -167,6 +167,7 @@ Node& AddDeveloperButtons(Node& root, LobbyScene& scene) {
   AddIconButton(row, "Button_Tutorial", "icon_help", {-70, 0}, HANDLER(scene, OnClicked_Tutorial));
   AddIconButton(row, "Button_Store", "icon_download", {70, 0}, HANDLER(scene, OnClicked_GotoIntroGame));
   AddIconButton(row, "Button_Copy", "icon_copy", {210, 0}, HANDLER(scene, OnClicked_CopyClipBoard));
+  AddStagePicker(row, root);
   return row;
 }
 

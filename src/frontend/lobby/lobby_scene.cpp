@@ -18,6 +18,7 @@
 #include "frontend/lobby/panel_account.h"
 #include "frontend/lobby/panel_lobby_guide.h"
 #include "frontend/lobby/panel_season.h"
+#include "frontend/lobby/stage_picker.h"
 #include "frontend/popups/popup_scene.h"
 #include "frontend/store_page.h"
 
@@ -136,6 +137,9 @@ void LobbyScene::ShowGuide() {
 }
 
 void LobbyScene::Esc() {
+  if (auto* picker = GetNode().GetInChildren<StagePicker>(true); picker && picker->GetSelectStage()) {
+    return picker->OnClicked_StageSelectOnOff();
+  }
   BasePage* page = page_CoverFollow->GetCurrentPage();
   if (e_CurPage == E_LobbyPage::Page_Collect && page && page->Esc()) return;
   PopupScene::Instance().Open(E_Popup::ClientExit);

@@ -21,7 +21,7 @@ void PopupSelectStage::SetInfo(const Table::StageGroup& stages, bool EnableClose
   for (const auto& [stage_id, stage] : stages) {
     Node& node = obj_StageButton->Instantiate(&grid_Scroll->GetNode());
     node.GetInChildren<Label>(true)->SetText(std::to_string(stage_id));
-    node.Get<Button>()->handler = HANDLER(*this, OnClicked_Stage, stage_id);
+    node.GetInChildren<Button>(true)->handler = HANDLER(*this, OnClicked_Stage, stage_id);
   }
   grid_Scroll->Reposition();
   button_Close->GetNode().SetActive(EnableClose);
