@@ -4,6 +4,7 @@
 #include "data/ingame_data.h"
 #include "data/table_manager.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_components.h"
 #include "engine/ui/label.h"
 #include "frontend/lobby/lobby_scene.h"
 #include "frontend/lobby/mode_entries.h"
@@ -74,6 +75,19 @@ TEST_F(ServerAccount, CollectEntryShowsFreePlaysOnlyWhileThePlayCostsNothing) {
     EXPECT_EQ(Shows(entry.label_Cost), !free) << cost;
   }
   EXPECT_EQ(entry.label_Free->Text(), "Free ×2");
+}
+
+TEST_F(ServerAccount, RewardBoxCountsThePointsAndPulsesWhileShown) {
+  OpenLobby();
+  MyPlayerPrefs::SetRewarPoint(30);
+  MyAccount::i_RewardMaxPoint = 100;
+  auto& box = EntryOnHome<Button_CollectReward>();
+  box.SetInfo();
+  EXPECT_EQ(box.label_Count->Text(), "30/100");
+  ASSERT_EQ(box.Array_Tweener.size(), 1u);
+  EXPECT_TRUE(box.Array_Tweener[0]->Enabled());
+  box.SetAcitveTweener(false);
+  EXPECT_FALSE(box.Array_Tweener[0]->Enabled());
 }
 
 TEST_F(ServerAccount, ClosedAndSpentEntriesSaySoAndStartNothing) {

@@ -44,6 +44,16 @@ void AddCollectEntry(Node& home) {
       &AddLabel(card, "Label_Secret", "UI_Lobby_SecretChance", {-44, -64}, {20, kQuietText, {170, 0}});
   Button& ads =
       AddIconButton(card, "Button_Ads", "icon_video", {88, -30}, HANDLER(entry, OnClicked_CollectAds), "button_round");
+  Node& box = AddGroup(card, "Button_CollectReward", {-104, 60});
+  auto& reward = box.Add<Button_CollectReward>();
+  Button& gift =
+      AddIconButton(box, "Button", "icon_gift", {}, HANDLER(reward, OnClicked_CollectReward), "button_round");
+  auto& beat = gift.GetNode().Add<TweenScale>();
+  beat.from = Vec3(1.0f);
+  beat.to = Vec3(1.08f);
+  beat.duration = 0.5f;
+  beat.style = TweenComponent::Style::PingPong;
+  reward.label_Count = entry.label_Count;  // the same figure
   entry.label_AdFree = AddLabel(ads.GetNode(), "Label_AdFree", "UI_Lobby_AdFree", {0, -34},
                                 {18, kWhite, {80, 0}, Pivot::Center, LabelEffect::Outline});
 }

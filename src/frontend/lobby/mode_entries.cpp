@@ -75,6 +75,38 @@ void Button_CollectEntry::OnClicked_CollectAds() {
   });
 }
 
+// The reward box
+
+void Button_CollectReward::OnCreate() {
+  for (TweenScale* tween : GetNode().GetAllInChildren<TweenScale>(true)) Array_Tweener.emplace_back(*tween);
+}
+
+void Button_CollectReward::OnEnable() {
+  label_Count->Show();
+  SetInfo();
+}
+
+void Button_CollectReward::OnDisable() { label_Count->Hide(); }
+
+void Button_CollectReward::SetInfo() {
+  for (const Handle<TweenScale>& tween : Array_Tweener) {
+    tween->SetEnabled(true);
+    tween->ResetToBeginning();
+    tween->PlayForward();
+  }
+  label_Count->SetText(OutOf(MyPlayerPrefs::RewarPoint(), MyAccount::i_RewardMaxPoint));
+}
+
+void Button_CollectReward::SetAcitveTweener(bool active) {
+  if (active) return;
+  for (const Handle<TweenScale>& tween : Array_Tweener) tween->SetEnabled(false);
+}
+
+void Button_CollectReward::OnClicked_CollectReward() {
+  PlayClick();
+  WebNetManager::Instance().Send_UserStorageBox();
+}
+
 // Explore
 
 void Button_ExploreEntry::OnCreate() {

@@ -2,6 +2,8 @@
 // Each refreshes from the account whenever it is shown. The start requests are answered on the device.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/node.h"
 
 class Label;
@@ -17,6 +19,20 @@ class Button_CollectEntry final : public Component {
 
   Handle<Label> label_Count, label_Free, label_Cost, label_AdFree, label_SecretPercent;
   std::string s_FreeRemainCount, s_SecretRootChanceKey;  // formats
+};
+
+// The box that the collect mode's reward points fill.
+class Button_CollectReward final : public Component {
+ public:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void SetInfo();
+  void SetAcitveTweener(bool active);
+  void OnClicked_CollectReward();
+
+  Handle<Label> label_Count;
+  std::vector<Handle<TweenScale>> Array_Tweener;  // under the button
 };
 
 class Button_ExploreEntry final : public Component {
