@@ -36,4 +36,14 @@ TEST_F(RoundClock, ClockStartedWithoutTimeCountsNothing) {
   EXPECT_EQ(IngameTimer::f_RemainTime, 4.0f);
 }
 
+TEST_F(RoundClock, TimedStageRoundStartsWhenItsNoticeCloses) {
+  Boot({{"InfiniteGame", "0"}, {"ServerUserId", "sdid"}, {"IsTimeLimit", "1"}});
+  driver->StartRound(E_RoundModeType::Stage, "st0001", 3);
+  ASSERT_TRUE(AwaitPopup(E_Popup::StageStart));
+  driver->Wait(2);
+  EXPECT_FALSE(IngameScene::Instance().IsStarted());
+  driver->Tap("OnClicked_Close");
+  EXPECT_TRUE(RunUntil([] { return IngameScene::Instance().IsStarted(); }));
+}
+
 }  // namespace

@@ -7,4 +7,5 @@ void RegisterFrontend() {
   RegisterAccountPopups();
   RegisterMessagePopups();
   RegisterStageSelectPopups();
+  RegisterRoundNotices();
 }

@@ -12,6 +12,7 @@ void RegisterLobby();
 void RegisterAccountPopups();
 void RegisterMessagePopups();
 void RegisterStageSelectPopups();
+void RegisterRoundNotices();
 
 // The server account's mode entries, on the home page.
 void AddModeEntries(Node& home);
