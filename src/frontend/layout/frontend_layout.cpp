@@ -6,4 +6,5 @@ void RegisterFrontend() {
   RegisterLobby();
   RegisterAccountPopups();
   RegisterMessagePopups();
+  RegisterBuyPopups();
 }

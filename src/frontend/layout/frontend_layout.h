@@ -9,3 +9,4 @@ void RegisterTutorial();
 void RegisterLobby();
 void RegisterAccountPopups();
 void RegisterMessagePopups();
+void RegisterBuyPopups();
