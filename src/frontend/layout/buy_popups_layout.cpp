@@ -99,7 +99,7 @@ void BuildBuyDetail(Node& node, PopupBuyDetail& popup) {
   popup.label_Desc = AddLabel(window, "Label_Desc", "UI_BuyDetail_Desc", {0, 164}, {28, kQuietText, {600, 0}});
   AddPacks(window, popup);
 
-  Sprite& sale = AddSprite(window, "Sale", "ribbon", {250, 236}, {150, 64}, kControlDepth);
+  Sprite& sale = AddSprite(window, "Sale", "ribbon", {286, -212}, {140, 64}, kControlDepth);
   sale.SetColor(kRose);
   popup.obj_Sale = sale.GetNode();
   popup.label_Sale = AddLabel(sale.GetNode(), "Label_Sale", "", {}, {28, kWhite, {130, 0}});
