@@ -10,6 +10,9 @@
 #include "core/game_manager.h"
 #include "core/patch/asset_bundle_manager.h"
 #include "core/state/my_player_prefs.h"
+#include "data/reader/base_db.h"
+#include "data/records/meta.h"
+#include "data/table_manager.h"
 #include "engine/platform/application.h"
 #include "engine/platform/file.h"
 #include "engine/platform/prefs.h"
@@ -296,6 +299,26 @@ TEST_F(Patcher, ANameThatIsNoPlainWordOrIsAKeyOfTheGameIsAFailedDownload) {
   EXPECT_THAT(Asked(), Not(Contains("/dev/AOS/1/nickname")));
   EXPECT_FALSE(File::Exists(folder.Path("bundles/nickname")));
   ExpectPlayerStateKept();
+}
+
+TEST_F(Patcher, TheTablesCanBeReadFromTheBundle) {
+  std::map<std::string, std::string> tables;
+  for (const std::string& name : File::List(BaseDB::PackagedFolder())) {
+    if (name.ends_with(".bytes")) tables[name] = File::Read(BaseDB::PackagedFolder() + "/" + name).value_or("");
+  }
+  ASSERT_FALSE(tables.empty());
+  Serve("dev/AOS/1/table", Zip(folder, tables));
+  MyPlayerPrefs::SetPatchVer(0);
+  Check();
+  ASSERT_TRUE(logged_in);
+
+  // Nothing is left where the tables usually come from.
+  const TempFolder empty;
+  BaseDB::SetPackagedFolder(empty.Path());
+  GameManager::IsAssetBundle = true;
+  TableManager::Instance().Init();
+  ASSERT_NE(TableManager::Instance().GetCollectionInfo(602001), nullptr);
+  EXPECT_EQ(TableManager::Instance().GetCollectionInfo(602001)->s_ApplyIndex, "90001");
 }
 
 TEST_F(Patcher, WithoutAServerAddressNothingIsAsked) {
