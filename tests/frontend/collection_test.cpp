@@ -11,6 +11,7 @@
 #include "frontend/lobby/collect_cells.h"
 #include "frontend/lobby/lobby_scene.h"
 #include "frontend/lobby/page_collect.h"
+#include "frontend/lobby/panel_lobby_guide.h"
 #include "frontend/popups/buy_popups.h"
 #include "support/played_game.h"
 
@@ -176,6 +177,20 @@ TEST_F(Collection, TheGaugeAndTheRewardsFollowTheAccountLevel) {
   }
   EXPECT_TRUE(shook);
   EXPECT_EQ(rewards[5]->sprite_Icon->GetNode().LocalRotation(), Quat());
+}
+
+TEST_F(Collection, TheGuidesStepsPressTheFirstEntryAndTheFirstReward) {
+  OpenPage({{"Level", "2"}});
+  Panel_LobbyGuide& guide = *LobbyScene::Instance().panel_LobbyGuide;
+  MyPlayerPrefs::SetLobbyGuide(Panel_LobbyGuide::kEntry);
+  guide.OnClicked_Step3();
+  EXPECT_EQ(MyPlayerPrefs::LobbyGuide(), Panel_LobbyGuide::kEntry + 1);
+  EXPECT_EQ(Page().ClickedUnit(), Page().DragFirstInfo());
+  EXPECT_FALSE(guide.IsShown());
+
+  MyPlayerPrefs::SetLobbyGuide(Panel_LobbyGuide::kLevelReward);
+  guide.OnClicked_Step6();
+  EXPECT_EQ(MyPlayerPrefs::LobbyGuide(), Panel_LobbyGuide::kLevelReward + 1);
 }
 
 class BuyPopups : public Collection {

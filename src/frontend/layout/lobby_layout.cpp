@@ -96,9 +96,11 @@ Panel_Season& AddSeasonPanel(Node& page) {
 // A button that turns the carousel to another page.
 void AddPageSwitch(Node& page, LobbyScene& scene, std::string_view handler, std::string_view icon, Vec2 position,
                    E_LobbyPage to) {
-  AddIconButton(page, handler, icon, position, {std::string(handler), [lobby = Handle<LobbyScene>(scene), to] {
-                                                  if (lobby) lobby->OnClickedLobbyMenu(to);
-                                                }});
+  Button& button =
+      AddIconButton(page, handler, icon, position, {std::string(handler), [lobby = Handle<LobbyScene>(scene), to] {
+                                                      if (lobby) lobby->OnClickedLobbyMenu(to);
+                                                    }});
+  button.tint_target = {};
 }
 
 void AddPages(Node& root, LobbyScene& scene) {
