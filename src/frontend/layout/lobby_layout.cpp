@@ -113,7 +113,7 @@ void AddPages(Node& root, LobbyScene& scene) {
   AddGameLogo(home, {0, 306});
   scene.panel_Season = AddSeasonPanel(home);
   page.button_TimePlay = AddPlayButton(home, HANDLER(page, OnClicked_ScorePlay));
-  AddPageSwitch(home, scene, "OnClicked_HometoCollection", "kind_piece", {368, -526}, E_LobbyPage::Page_Collect);
+  AddPageSwitch(home, scene, "OnClicked_HometoCollection", "icon_collection", {368, -526}, E_LobbyPage::Page_Collect);
 
   AddCollectPage(carousel, scene);
   AddPageSwitch(scene.page_Collect->GetNode(), scene, "OnClicked_CollectiontoHome", "icon_home", {-370, -726},
