@@ -11,11 +11,15 @@
 #include "rules/engine/client_user.h"
 
 class SmallBoard : public BoardFixture {
+ public:
+  using Tiles = std::vector<std::pair<POS, std::string>>;
+
  protected:
-  // Sizes the stage to the picture and lays its stones. Tiles and gimmicks are added to `stage` before.
-  void Lay(const Picture& picture) {
+  // Sizes the stage to the picture and lays its stones on those tiles. Gimmicks are added to `stage` before.
+  void Lay(const Picture& picture, const Tiles& tiles = {}) {
     stage.MapTiles->Tiles.clear();
     stage.MapDols->Blocks.clear();
+    for (const auto& [cell, kind] : tiles) AddTile(cell.x, cell.y, kind);
     Resize(static_cast<int>(picture.at(0).size()), static_cast<int>(picture.size()));
     for (size_t row = 0; row < picture.size(); ++row) {
       const int y = static_cast<int>(picture.size() - 1 - row);
@@ -69,7 +73,7 @@ class SmallBoard : public BoardFixture {
         {'E', "egg_2"},        {'e', "egg_1"},       {'L', "lantern_lit"}, {'l', "lantern_dark"}, {'<', "beetle_left"},
         {'>', "beetle_right"}, {'^', "beetle_up"},   {'v', "beetle_down"}, {'f', "frog"},         {'m', "mushroom"},
         {'u', "bud"},          {'w', "flower"},      {'c', "clam"},        {'p', "pearl"},        {'a', "acorn"},
-        {'s', "steel"},
+        {'s', "steel"},        {'z', "zapper"},
     };
     return kinds;
   }
