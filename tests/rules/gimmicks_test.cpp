@@ -5,6 +5,7 @@
 #include "core/services/scene_loading_manager.h"
 #include "core/state/backup_manager.h"
 #include "data/table_manager.h"
+#include "effects/beams/ui_lightning_anim_fx.h"
 #include "rules/small_board.h"
 
 namespace {
@@ -133,11 +134,17 @@ TEST_F(Gimmicks, ARailGimmickThrowsItsStonesFromItsSlotWhenItIsCleared) {
   EXPECT_EQ(KindOf(&Only()), "ufo");
 }
 
-TEST_F(Gimmicks, ABeamFromARailTakesAStoneAway) {
+TEST_F(Gimmicks, ABeamFromARailStartsAtItsSlotAndTakesAStoneAway) {
+  stage.list_Gimmick = {"owl"};
   Lay({"xxx", ".3."});
   User().list_RandDeleteInfo.push_back(
       {{ClientUser::kRailLeft, 0}, TableManager::Instance().GetDolInfo("zapper"), AbilityInfo("RandGen:1")});
   User().StartRoutine(User().Coroutine_RandDelete());
+  RunFrames(2);
+  const UILightningAnimFx* beam = Board().GetNode().GetInChildren<UILightningAnimFx>();
+  ASSERT_NE(beam, nullptr);
+  EXPECT_LT(glm::distance(beam->GetNode().Position(), Board().GetGimmickWorldPos(E_Direction::Left, 0)), 0.001f);
+  EXPECT_LT(glm::distance(beam->End->Position(), Board().GetBaseTile(1, 0)->WorldPos()), 0.001f);
   RunSeconds(2);
   EXPECT_EQ(Show(), (Picture{"xxx", "..."}));
 }
