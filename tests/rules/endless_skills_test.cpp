@@ -79,4 +79,23 @@ TEST_F(EndlessSkills, AreChargedByPlayFiredByTouchAndChargedByAnAdvert) {
   EXPECT_FALSE(SkillButton(1).AdsButton->GetNode().IsActiveInTree());
 }
 
+TEST_F(EndlessSkills, APressedSkillIsPutAwayByASecondPressAndKeepsItsCharge) {
+  StartEndless();
+  Mode().SetSkillItemPoint(0, Full(0));
+  Mode().SetSkillItemPoint(1, Full(1));
+  Tray().UpdateSkillItemGauge(0);
+  Tray().UpdateSkillItemGauge(1);
+  Press(*SkillButton(0).button);
+  ASSERT_TRUE(Mode().IsSkillUsing[0]);
+
+  // The other skill waits while this one is out.
+  Press(*SkillButton(1).button);
+  EXPECT_FALSE(Mode().IsSkillUsing[1]);
+
+  Press(*SkillButton(0).button);
+  EXPECT_FALSE(Mode().IsSkillUsing[0]);
+  EXPECT_EQ(Points(0), Full(0));
+  EXPECT_TRUE(SkillButton(0).button->Enabled());
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "data/table_manager.h"
 #include "engine/base/random.h"
 #include "engine/ui/sprite.h"
+#include "rules/mode/ingame_mission.h"
 #include "rules/skills/random_skills.h"
 #include "rules/skills/tap_skills.h"
 #include "rules/small_board.h"
@@ -199,6 +200,19 @@ TEST_F(Skills, TheMagnetPacksStonesAgainstTheSideAndAFixedOneBlocks) {
   Lay({"r.g..", "....."});
   ASSERT_TRUE(Fire(Make(90006)));
   EXPECT_EQ(Show(), (Picture{".....", "r.g.."}));
+}
+
+TEST_F(Skills, APlayersSkillScoresItsUseAndTheOpponentsDoesNot) {
+  Lay({"..."});
+  BaseSkill& skill = Make(90005);
+  const int before = IngameMission::i_PlayScore;
+  ASSERT_TRUE(Fire(skill, POS{0, 0}));
+  EXPECT_EQ(IngameMission::i_PlayScore, before + skill.i_UseScore);
+  EXPECT_GT(skill.i_UseScore, 0);
+
+  skill.i_SlotIndex = -1;
+  ASSERT_TRUE(Fire(skill, POS{0, 0}));
+  EXPECT_EQ(IngameMission::i_PlayScore, before + skill.i_UseScore);
 }
 
 TEST_F(Skills, TheTrayChangeMarksEveryBlockOfTheTray) {
