@@ -93,6 +93,20 @@ TEST_F(Gimmicks, ATwoFormKnightTakesOneClearToChangeAndAnotherToGo) {
   EXPECT_EQ(KindOf(&Only()), "knight_2");
 }
 
+TEST_F(Gimmicks, ABombAtTheEdgeBlowsAwayTheGimmickBesideIt) {
+  stage.list_Gimmick = {"owl"};
+  Resize(3, 3);
+  Build();
+  const BaseGimmick& owl = Only();
+  const int x = owl.e_GimmickPos == E_Direction::Left ? 0 : 2;
+  User().CreateMapDol(x, owl.CurPos, "bomb", true, false);
+  User().ClearCliBlock(x, owl.CurPos, E_AttackType::Item, 1);
+  User().StartRoutine(User().Coroutine_ItemApply());
+  RunSeconds(0.5);
+  EXPECT_TRUE(All().empty());
+  EXPECT_TRUE(User().Array_GimmickGroup[0].IsAbleCreate);
+}
+
 TEST_F(Gimmicks, ATrashGimmickLeavesAtTheEndOfItsRailAndIsReplaced) {
   stage.list_Gimmick = {"balloon"};
   Resize(3, 1);
