@@ -98,4 +98,19 @@ TEST_F(EndlessSkills, APressedSkillIsPutAwayByASecondPressAndKeepsItsCharge) {
   EXPECT_TRUE(SkillButton(0).button->Enabled());
 }
 
+TEST_F(EndlessSkills, TheMeteorOfTimedSupplyFiresItselfOnceCharged) {
+  StartEndless({{"TimeSupplyOn", "1"}});
+  ASSERT_EQ(Mode().UseSkill[1]->TableInfo()->i_Index, 90101);
+  for (POS cell : Board().Cells()) {
+    if (Board().HasDol(cell)) Board().DeleteDolNonCheckAbility(cell.x, cell.y);
+  }
+  Board().CreateMapDol(4, 4, "stone_blue", true, false);
+  Mode().SetSkillItemPoint(1, Full(1));
+  Tray().UpdateSkillItemGauge(1);
+  EXPECT_TRUE(Mode().IsSkillUsing[1]);
+  RunSeconds(4);
+  EXPECT_FALSE(Board().HasDol(4, 4));
+  EXPECT_FALSE(Mode().IsSkillUsing[1]);
+}
+
 }  // namespace
