@@ -1,5 +1,7 @@
 // The endless game's two skills, charged by play and fired by touch, and a charge from an advert.
 #include "board/pieces/base_dol.h"
+#include "core/state/backup_manager.h"
+#include "core/state/my_buff.h"
 #include "data/records/skills.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -96,6 +98,18 @@ TEST_F(EndlessSkills, APressedSkillIsPutAwayByASecondPressAndKeepsItsCharge) {
   EXPECT_FALSE(Mode().IsSkillUsing[0]);
   EXPECT_EQ(Points(0), Full(0));
   EXPECT_TRUE(SkillButton(0).button->Enabled());
+}
+
+TEST_F(EndlessSkills, AfterAUseTheGaugeClimbsToTheBuffsShareInASecond) {
+  StartEndless();
+  MyBuff::f_ApplySkillCharge = 25;
+  Mode().SkillApplyEnd(0);
+  RunSeconds(0.5);
+  EXPECT_GT(Points(0), 0);
+  EXPECT_LT(Points(0), Full(0) / 4);
+  RunSeconds(0.6);
+  EXPECT_EQ(Points(0), Full(0) / 4);
+  EXPECT_EQ(BackupManager::Instance().GetPlayStatus().skillLeft, Full(0) / 4);
 }
 
 TEST_F(EndlessSkills, TheMeteorOfTimedSupplyFiresItselfOnceCharged) {
