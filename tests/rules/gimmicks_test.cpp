@@ -124,18 +124,22 @@ TEST_F(Gimmicks, ATrashGimmickLeavesAtTheEndOfItsRailAndIsReplaced) {
 TEST_F(Gimmicks, OneThatWouldMoveIntoATakenPlaceStays) {
   stage.list_Gimmick = {"ghost", "ghost"};
   Resize(2, 2);
-  Build();
-  // On the short rails each ghost either stays in place or would move into the other's place.
-  std::vector<BaseGimmick*> ghosts = All();
+  // Two ghosts on one rail of two places: each would step into the other's place or off the rail.
+  for (int tries = 0; tries < 100 && (All().size() != 2 || All()[0]->e_GimmickPos != All()[1]->e_GimmickPos); ++tries) {
+    Build();
+  }
+  const std::vector<BaseGimmick*> ghosts = All();
   ASSERT_EQ(ghosts.size(), 2u);
-  ghosts[1]->e_GimmickPos = ghosts[0]->e_GimmickPos;
+  ASSERT_EQ(ghosts[0]->e_GimmickPos, ghosts[1]->e_GimmickPos);
+  const int first = ghosts[0]->CurPos;
   User().ClearHCount = User().ClearVCount = 0;
   for (int round = 0; round < 6; ++round) {
     User().CheckLinClearGimmick();
     RunSeconds(GameValue::GIMMICK_MOVE_DURING_TIME() + 0.1);
     ASSERT_EQ(All().size(), 2u);
+    EXPECT_EQ(ghosts[0]->CurPos, first);
+    EXPECT_EQ(ghosts[1]->CurPos, 1 - first);
   }
-  EXPECT_NE(ghosts[0]->CurPos, ghosts[1]->CurPos);
 }
 
 TEST_F(Gimmicks, ARailGimmickThrowsItsStonesFromItsSlotWhenItIsCleared) {
