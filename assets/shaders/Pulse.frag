@@ -5,7 +5,8 @@ precision highp float;
 in vec2 uv;
 in vec4 color;
 uniform sampler2D _MainTex;
-uniform float _Time, _TimeSeed;
+uniform float _Time;
+uniform float _TimeSeed;
 out vec4 result;
 
 void main() {

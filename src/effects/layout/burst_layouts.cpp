@@ -112,10 +112,22 @@ Builder Splash(Color color) {
   };
 }
 
+// A soft light that rides along with a flying item and fades where it lands.
+void BuildTrailGlow(Node& node) {
+  const auto glow = AddShape(node, "Glow", "glow", Vec2(120), WithAlpha(kit::kGold, 0.8f));
+  node.Add<AnimationPlayer>(0.9f, [=](float t) {
+    glow->SetAlpha(0.8f * (1 - Phase(t, 0.6f, 1)));
+    glow->GetNode().SetLocalScale(Lerp(0.6f, 1.0f, Phase(t, 0, 0.3f, Ease::OutBack)));
+  });
+  AddScatter(node, "twinkle", 3, 24, 60, kFlash, 0.9f);
+}
+
 }  // namespace
 
 void RegisterBursts() {
   RegisterEffect("Sparkle", Spokes<UIBurstFx>("twinkle", kFlash));
+  RegisterEffect("UIBurstStar", Spokes<UIBurstFx>("icon_star", kit::kGold));
+  RegisterEffect("CommonTrailFx", BuildTrailGlow);
   RegisterEffect("UIBurstGimmickFx", Spokes<UIBurstFx>("twinkle", kit::kGold));
   RegisterEffect("UIBurstIceFx", Spokes<UIBurstFx>("fx_chip", kIce, true));
   RegisterEffect("UIBurstRockFx", Spokes<UIBurstDelayFx>("fx_chip", kDust, true));
