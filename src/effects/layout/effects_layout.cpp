@@ -56,6 +56,8 @@ void RegisterEffects() {
   RegisterBursts();
   RegisterBeams();
   RegisterShaderEffects();
+  RegisterRewards();
+  RegisterEffectTestScene();
 }
 
 BaseVfx& AddPaintSplash(Node& tile, std::string_view name, Color color) {
