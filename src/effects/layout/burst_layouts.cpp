@@ -112,6 +112,13 @@ Builder Splash(Color color) {
   };
 }
 
+// Stars that fly well clear of the level label, around a ring of twinkles.
+void BuildStars(Node& node) {
+  AddSpokes(AddEnlarged(node, "Pieces", 2.4f), "Main", "fx_star", 6, kWhite);
+  AddSpokes(node.AddChild("SubBurst"), "Sub", "fx_star", 8, kFlash);
+  node.Add<UIBurstFx>();
+}
+
 // A soft light that rides along with a flying item and fades where it lands.
 void BuildTrailGlow(Node& node) {
   const auto glow = AddShape(node, "Glow", "glow", Vec2(120), WithAlpha(kit::kGold, 0.8f));
@@ -126,7 +133,7 @@ void BuildTrailGlow(Node& node) {
 
 void RegisterBursts() {
   RegisterEffect("Sparkle", Spokes<UIBurstFx>("twinkle", kFlash));
-  RegisterEffect("UIBurstStar", Spokes<UIBurstFx>("icon_star", kit::kGold));
+  RegisterEffect("UIBurstStar", BuildStars);
   RegisterEffect("CommonTrailFx", BuildTrailGlow);
   RegisterEffect("UIBurstGimmickFx", Spokes<UIBurstFx>("twinkle", kit::kGold));
   RegisterEffect("UIBurstIceFx", Spokes<UIBurstFx>("fx_chip", kIce, true));
