@@ -1,5 +1,8 @@
 #include "effects/effect_test_scene.h"
 #include "effects/layout/effect_parts.h"
+#include "effects/shaders/shader_fx.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/ui/label.h"
@@ -35,6 +38,25 @@ void AddCounters(Node& screen) {
   gauge.Add<UIRoundGauge>().spriteGauge = fill;
 }
 
+// A shine that comes back every few seconds, and a property that swings to and fro.
+void AddShaderToys(Node& screen) {
+  const auto toy = [&](std::string_view name, std::string_view shader, Vec2 place) -> Node& {
+    Node& node = screen.AddChild(name);
+    node.SetLocalPosition(place.x, place.y);
+    auto& widget = node.Add<TextureWidget>();
+    widget.SetTexture(Texture::Find("overlay_cell"));
+    widget.SetMaterial(Material::Make(shader));
+    widget.SetSize(Vec2(90));
+    widget.SetColor(kit::kGold);
+    return node;
+  };
+  toy("Shiny", "Shine", {-120, 610}).Add<UIShinyTexture>();
+  auto& tester = toy("Tester", "Glint", {120, 610}).Add<_ShaderTester>();
+  tester.variable = "_Brightness_Fade_1";
+  tester.Speed = 1.5f;
+  tester.Mul = 1.5f;
+}
+
 // The nine parts of a board's frame, behind the grid of effects.
 void AddTileBack(Node& screen) {
   Node& frame = screen.AddChild("TileBack");
@@ -65,6 +87,7 @@ void BuildEffectTestScene(Node& root) {
   kit::AddBackground(screen);
   AddCounters(screen);
   AddTileBack(screen);
+  AddShaderToys(screen);
 
   int index = 0;
   for (const Template* effect : Template::InFolder("Prefabs/Effect")) {
