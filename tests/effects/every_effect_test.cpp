@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/services/object_pool_manager.h"
+#include "driver/commands.h"
 #include "effects/effect_manager.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
@@ -48,6 +49,10 @@ TEST_F(EveryEffect, ShowsInMidLifeAndIsBackInItsPoolAfterIt) {
   const IVec2 middle = Middle();
   const Image still = Renderer::Capture(kPicture);
   ASSERT_EQ(Changed(still, Renderer::Capture(kPicture), middle), 0) << "the board must stand still to be compared";
+
+  EXPECT_THAT(RunCommand(*driver, "effect Nothing"), testing::HasSubstr("there is no effect Nothing"));
+  EXPECT_THAT(RunCommand(*driver, "effect Sparkle"), testing::StartsWith(R"({"ok":true,"id":)"));
+  driver->Wait(1);
 
   const std::vector<const Template*> templates = Template::InFolder("Prefabs/Effect");
   ASSERT_GT(templates.size(), 30u);

@@ -55,6 +55,6 @@ void RegisterShaderEffects() {
   RegisterOverlay<UIShaderAnimFx>("UIShaderAnimFx", {"Glint", "overlay_cell", kWhite},
                                   [](UIShaderAnimFx& effect) { effect.fieldName = "_Brightness_Fade_1"; });
   RegisterOverlay<UIShaderSineAnimFx>("UIShaderSineAnimFx", {"Pulse", "overlay_cell", WithAlpha(kWhite, 0.45f)});
-  RegisterOverlay<UIShaderIdleFx>("UIShaderIdleFx", {"Pulse", "overlay_cell", WithAlpha(kit::kGold, 0.35f)});
-  RegisterOverlay<UIShaderAloneFx>("UIShaderAloneFx", {"Pulse", "overlay_cell", WithAlpha(kit::kTeal, 0.35f)});
+  RegisterOverlay<UIShaderIdleFx>("UIShaderIdleFx", {"Pulse", "overlay_cell", WithAlpha(kit::kGold, 0.5f)});
+  RegisterOverlay<UIShaderAloneFx>("UIShaderAloneFx", {"Pulse", "overlay_cell", WithAlpha(kit::kTeal, 0.5f)});
 }
