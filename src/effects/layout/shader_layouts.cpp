@@ -43,8 +43,7 @@ void RegisterShaderEffects() {
     RegisterOverlay<UIMovingTileAnimFx>(name, {"Belt", "overlay_chevrons", kit::kTeal, degrees});
   }
   RegisterOverlay<UISlideCycleFx>("UISlideCycleFx", {"Belt", "overlay_chevrons", kit::kTeal, 0, kSlideCycle.to});
-  RegisterOverlay<UISlideDownFx>("UISlideDownFx",
-                                 {"Flow", "overlay_chevrons", kit::kQuietText, 0, kSlideDown.to});
+  RegisterOverlay<UISlideDownFx>("UISlideDownFx", {"Flow", "overlay_chevrons", kit::kQuietText, 0, kSlideDown.to});
   RegisterOverlay<UISlideCloseFx>("UISlideCloseFx", {"Doors", "overlay_cell", kit::kRim, 90, -kSlideClose.to});
   RegisterOverlay<UIOpenHorzFx>("UIOpenHorzFx", {"Doors", "overlay_cell", kit::kRim, 0, kOpenHorz.to});
   RegisterOverlay<UISlideFadeFx>("UISlideFadeFx", {"Fade", "overlay_cell", kit::kQuietText});
