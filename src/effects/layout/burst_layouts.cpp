@@ -138,7 +138,7 @@ void RegisterBursts() {
   RegisterEffect("UIBurstGimmickFx", Spokes<UIBurstFx>("twinkle", kit::kGold));
   RegisterEffect("UIBurstIceFx", Spokes<UIBurstFx>("fx_chip", kIce, true));
   RegisterEffect("UIBurstRockFx", Spokes<UIBurstDelayFx>("fx_chip", kDust, true));
-  RegisterEffect("UIBurstCircleFx", Scatter<UIBurstCircleFx>("twinkle", kit::kGold));
+  RegisterEffect("UIBurstCircleFx", Scatter<UIBurstCircleFx>("fx_star", kWhite));
   RegisterEffect("UIBurstPaintFx", Scatter<UIBurstPaintFx>("fx_splash_0", kit::kTeal));
   RegisterEffect("UIBurstBombFx", BuildBomb);
   RegisterEffect("UIBurstBombCubeFx", BuildCube);

@@ -93,7 +93,8 @@ void BuildEffectTestScene(Node& root) {
   for (const Template* effect : Template::InFolder("Prefabs/Effect")) {
     const Vec2 place = kGridCorner + kGridStep * Vec2(index % kColumns, index / kColumns);
     AddCopy(screen, *effect, place, 1);
-    kit::AddLabel(screen, "Name", effect->Name(), place + Vec2(0, -58), {.size = 14, .color = kit::kQuietText});
+    kit::AddLabel(screen, "Name", effect->Name(), place + Vec2(0, -58),
+                  {.size = 14, .color = kit::kQuietText, .box = {132, 0}});
     ++index;
   }
 
