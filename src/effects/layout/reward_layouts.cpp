@@ -6,17 +6,16 @@
 
 namespace {
 
-constexpr int kRewardDepth = 600;  // over a popup's card
-
 constexpr std::string_view kItems[] = {"icon_coin", "icon_ruby", "icon_star", "icon_heart", "icon_gift"};
 constexpr Vec2 kItemSize(64);
 
 // Where the items land: a row of three, a row of two above them, and two beside the source.
 constexpr Vec2 kEndPositions[] = {{-170, 190}, {0, 215}, {170, 190}, {-95, 205}, {95, 205}, {-150, 40}, {150, 40}};
 
+// Depths are those that the presentations give their items: the decorations lie behind them.
 Sprite& AddPart(Node& parent, std::string_view name, std::string_view picture, Vec2 position, Vec2 size,
                 Color color = kWhite, int depth = 0) {
-  Sprite& sprite = *AddShape(parent, name, picture, size, color, kRewardDepth + depth);
+  Sprite& sprite = *AddShape(parent, name, picture, size, color, depth);
   sprite.GetNode().SetLocalPosition(position.x, position.y);
   return sprite;
 }
@@ -82,11 +81,11 @@ void BuildStatReward(Node& node) {
   auto& reward = node.Add<UIStatRewardAnim>();
   reward.decoAura = AddAura(node, 360);
   Node& tree = node.AddChild("Tree");
-  tree.SetLocalPosition(0, -60);
+  tree.SetLocalPosition(0, -120);
   for (const float degrees : {-50.0f, 0.0f, 50.0f}) AddBranch(tree, {}, 110, degrees, 2);
-  AddPart(tree, "Ribbon", "ribbon", {}, {220, 70}, kit::kRose, 8);
+  AddPart(tree, "Ribbon", "ribbon", {}, {200, 64}, kit::kRose, 8);
   reward.decoLeaf = tree.Add<UIDecoReward>();
-  AddPart(node, "Main", "star_big", {0, -10}, Vec2(150), kWhite, 6);
+  AddPart(node, "Main", "star_big", {0, -10}, Vec2(150), kWhite, 2);
   AddItemsAndLandings(node, reward);
 }
 
