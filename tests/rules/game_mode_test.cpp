@@ -1,4 +1,6 @@
+#include "core/state/my_player_prefs.h"
 #include "engine/platform/input.h"
+#include "frontend/lobby/lobby_scene.h"
 #include "rules/mode/ingame_mission.h"
 #include "rules/mode/ingame_timer.h"
 #include "rules/skills/base_skill.h"
@@ -120,3 +122,17 @@ TEST_F(GameMode, AddedTimeIsRoundedUpAndAPauseDoesNotStopTheClock) {
 }
 
 }  // namespace
+
+TEST_F(GameMode, PlayingTheTutorialAgainKeepsTheAccount) {
+  Boot({{"Coin", "250"}});
+  const std::string code = MyPlayerPrefs::CSId();
+  LobbyScene::Instance().OnClicked_Tutorial();
+  for (int step = 1; !RunUntil([] { return IsIn(e_SceneType::Lobby); }, 0.5); ++step) {
+    ASSERT_LT(step, 10);
+    driver->Wait(2);
+    driver->Bot(1);
+  }
+  EXPECT_EQ(MyPlayerPrefs::NickName(), "Tester");
+  EXPECT_EQ(MyPlayerPrefs::CSId(), code);
+  EXPECT_EQ(MyPlayerPrefs::Coin(), 250);
+}
