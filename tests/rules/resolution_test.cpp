@@ -35,6 +35,9 @@ class Resolution : public BoardFixture {
     ASSERT_TRUE(driver->WaitUntilReady());
   }
 
+  // Compares the board with a picture drawn as `Lay` reads one.
+  static void ExpectRows(const Picture& rows) { EXPECT_EQ(Rows(), rows); }
+
   std::string StoneAt(int x, int y) const {
     const BaseDol* dol = User().GetDol(x, y);
     return dol ? dol->TableInfo->s_Index : "";
@@ -56,7 +59,10 @@ class Resolution : public BoardFixture {
 constexpr int kClearedStone = 1 + 1;
 
 TEST_F(Resolution, AFullRowClearsAndScoresItsCellsAndOneLevelPoint) {
-  Lay({"....", "bbb."});
+  Lay({
+      "....",
+      "bbb.",
+  });
   Place("D1", {3, 0});
   EXPECT_EQ(Rows(), (Picture{"....", "...."}));
   EXPECT_EQ(IngameMission::i_PlayScore, 1 + 4 * kClearedStone);
@@ -87,23 +93,41 @@ TEST_F(Resolution, LinesAreFullOnlyWhenEveryCellIsTakenAndOneStoneClearsLines) {
 }
 
 TEST_F(Resolution, RowsAndColumnsClearedTogetherScoreTheirCrossBonus) {
-  Lay({"...b", "...b", "bbb.", "bbb."});
+  Lay({
+      "...b",
+      "...b",
+      "bbb.",
+      "bbb.",
+  });
   Place("I2", {3, 0});
-  EXPECT_EQ(Rows(), (Picture{"....", "....", "....", "...."}));
+  ExpectRows({
+      "....",
+      "....",
+      "....",
+      "....",
+  });
   // Two cells, ten cleared stones, and two rows times one column times level one times ten.
   EXPECT_EQ(IngameMission::i_PlayScore, 2 + 10 * kClearedStone + 20);
   EXPECT_EQ(User().levelPoint, 3);
 }
 
 TEST_F(Resolution, RowsAloneScoreNoBonus) {
-  Lay({"....", "bbb.", "bbb."});
+  Lay({
+      "....",
+      "bbb.",
+      "bbb.",
+  });
   Place("I2", {3, 0});
   EXPECT_EQ(IngameMission::i_PlayScore, 2 + 8 * kClearedStone);
   EXPECT_EQ(User().levelPoint, 2);
 }
 
 TEST_F(Resolution, PointsBeyondALevelAreDropped) {
-  Lay({"....", "bbb.", "bbb."});
+  Lay({
+      "....",
+      "bbb.",
+      "bbb.",
+  });
   User().levelPoint = 11;
   Place("I2", {3, 0});
   EXPECT_EQ(User().gameLevel, 2);
@@ -112,28 +136,68 @@ TEST_F(Resolution, PointsBeyondALevelAreDropped) {
 }
 
 TEST_F(Resolution, ACrossingIsHitOnceByItsRowAndColumn) {
-  Lay({"...b", "...b", "bb.3"});
+  Lay({
+      "...b",
+      "...b",
+      "bb.3",
+  });
   Place("D1", {2, 0});
   EXPECT_EQ(StoneAt(3, 0), "rock_2");
-  EXPECT_EQ(Rows(), (Picture{"....", "....", "...#"}));
+  ExpectRows({
+      "....",
+      "....",
+      "...#",
+  });
 }
 
 TEST_F(Resolution, StonesAboveClearedRowsDropByTheRowsBelowThem) {
-  Lay({"g...", "....", "bbb.", "r...", "bbb."});
+  Lay({
+      "g...",
+      "....",
+      "bbb.",
+      "r...",
+      "bbb.",
+  });
   Place("I3", {3, 0});
-  EXPECT_EQ(Rows(), (Picture{"....", "....", "g...", "....", "r..b"}));
+  ExpectRows({
+      "....",
+      "....",
+      "g...",
+      "....",
+      "r..b",
+  });
 }
 
 TEST_F(Resolution, AFixedStoneStaysAndHoldsWhatStandsOnIt) {
-  Lay({"g...", "P...", "....", "r...", "bbb."});
+  Lay({
+      "g...",
+      "P...",
+      "....",
+      "r...",
+      "bbb.",
+  });
   Place("D1", {3, 0});
-  EXPECT_EQ(Rows(), (Picture{"g...", "#...", "....", "....", "r..."}));
+  ExpectRows({
+      "g...",
+      "#...",
+      "....",
+      "....",
+      "r...",
+  });
 }
 
 TEST_F(Resolution, WithoutAFullLineNothingFallsOrScoresBeyondThePlacement) {
-  Lay({"...", "...", "b.b"});
+  Lay({
+      "...",
+      "...",
+      "b.b",
+  });
   Place("D1", {0, 1});
-  EXPECT_EQ(Rows(), (Picture{"...", "y..", "b.b"}));
+  ExpectRows({
+      "...",
+      "y..",
+      "b.b",
+  });
   EXPECT_EQ(IngameMission::i_PlayScore, 1);
   EXPECT_EQ(User().levelPoint, 0);
 }
