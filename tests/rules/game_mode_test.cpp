@@ -121,8 +121,6 @@ TEST_F(GameMode, AddedTimeIsRoundedUpAndAPauseDoesNotStopTheClock) {
   EXPECT_EQ(IngameTimer::f_RemainTime, 0.0f);
 }
 
-}  // namespace
-
 TEST_F(GameMode, PlayingTheTutorialAgainKeepsTheAccount) {
   Boot({{"Coin", "250"}});
   const std::string code = MyPlayerPrefs::CSId();
@@ -136,3 +134,31 @@ TEST_F(GameMode, PlayingTheTutorialAgainKeepsTheAccount) {
   EXPECT_EQ(MyPlayerPrefs::CSId(), code);
   EXPECT_EQ(MyPlayerPrefs::Coin(), 250);
 }
+
+// Only a gap of three cells upright is left on the board.
+class UprightGap : public GameMode {
+ protected:
+  // Whether the engine finds room for a line of three shown as `direction`, and the slot's ban mark agrees.
+  bool RoomFor(E_Direction direction) {
+    LayStones([](POS cell) { return cell.x != 4 || cell.y > 2; });
+    TableBlockContainer::ChangeCurrentBlock("I3", 0, direction);
+    TableBlockContainer::IsNextBlockPlay = false;
+    driver->Wait(0.25);
+    const bool fits = Board().IsCheckDrawSpace(0);
+    EXPECT_EQ(Tray().GetBanActive(0), !fits);
+    return fits;
+  }
+};
+
+TEST_F(UprightGap, WithoutTurningABlockFitsOnlyAsTheTrayShowsIt) {
+  StartEndless({{"TapRotationOn", "0"}});
+  EXPECT_TRUE(RoomFor(E_Direction::Down));
+  EXPECT_FALSE(RoomFor(E_Direction::Right));
+}
+
+TEST_F(UprightGap, ABlockThatCanBeTurnedFitsInAnyOrientation) {
+  StartEndless();
+  EXPECT_TRUE(RoomFor(E_Direction::Right));
+}
+
+}  // namespace

@@ -233,4 +233,25 @@ TEST_F(Resolution, NegativeDamageIsLoggedAndChangesNothing) {
   EXPECT_TRUE(log.Contains("Damage가 < 0"));
 }
 
+TEST_F(Resolution, TheFallbackShapeIsTheFirstSpareThatFitsAndElseTheSingleBlock) {
+  Lay({
+      ".bb",
+      "b.b",
+      "b.b",
+  });
+  EXPECT_EQ(User().GetCurrentEnableBlock(E_ShapeType::L4), E_ShapeType::I2);
+  // A line is walked rightwards or downwards from its first cell, so the gap is found at its top.
+  EXPECT_EQ(POS(User().posFoundX, User().posFoundY), POS(1, 1));
+  EXPECT_EQ(User().GetFoundPosDir(E_ShapeType::I2), E_Direction::Down);
+  EXPECT_EQ(User().GetCurrentEnableBlock(E_ShapeType::I2), E_ShapeType::I2);
+
+  Lay({
+      ".b",
+      "b.",
+  });
+  EXPECT_EQ(User().GetCurrentEnableBlock(E_ShapeType::V3), E_ShapeType::D1);
+  EXPECT_EQ(User().posFoundX, -1);
+  EXPECT_EQ(User().GetFoundPosDir(E_ShapeType::I2), E_Direction::Max);
+}
+
 }  // namespace
