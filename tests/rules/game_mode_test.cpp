@@ -1,9 +1,11 @@
 #include "core/state/my_player_prefs.h"
+#include "data/ingame_data.h"
 #include "engine/platform/input.h"
 #include "frontend/lobby/lobby_scene.h"
 #include "rules/mode/ingame_mission.h"
 #include "rules/mode/ingame_timer.h"
 #include "rules/skills/base_skill.h"
+#include "support/log_capture.h"
 #include "support/played_game.h"
 
 namespace {
@@ -133,6 +135,20 @@ TEST_F(GameMode, PlayingTheTutorialAgainKeepsTheAccount) {
   EXPECT_EQ(MyPlayerPrefs::NickName(), "Tester");
   EXPECT_EQ(MyPlayerPrefs::CSId(), code);
   EXPECT_EQ(MyPlayerPrefs::Coin(), 250);
+}
+
+TEST_F(GameMode, ARoundThatCannotStartReturnsToTheLobby) {
+  Boot();
+  IngameData::e_RoundModeType = E_RoundModeType::Score;
+  IngameData::SetStageFileName("mini_rotation");
+  IngameData::i_StageId = 999;
+  const LogCapture log;
+  SceneLoadingManager::Instance().ChangeScene(e_SceneType::Ingame);
+  ASSERT_FALSE(IsIn(e_SceneType::Lobby));
+  EXPECT_TRUE(RunUntil([] { return IsIn(e_SceneType::Lobby); }));
+  EXPECT_TRUE(log.Contains("mini_rotation-999"));
+  driver->Wait(3);
+  EXPECT_THAT(driver->Buttons(), testing::Contains("OnClicked_ScorePlay"));
 }
 
 // Only a gap of three cells upright is left on the board.
