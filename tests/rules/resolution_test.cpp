@@ -1,6 +1,7 @@
 // Placements on small boards, resolved by the cascade: lines, crossings, gravity and damage.
 #include "board/base_tile.h"
 #include "board/board_fixture.h"
+#include "core/state/backup_manager.h"
 #include "rules/mode/ingame_mission.h"
 #include "support/log_capture.h"
 
@@ -109,6 +110,18 @@ TEST_F(Resolution, RowsAndColumnsClearedTogetherScoreTheirCrossBonus) {
   // Two cells, ten cleared stones, and two rows times one column times level one times ten.
   EXPECT_EQ(IngameMission::i_PlayScore, 2 + 10 * kClearedStone + 20);
   EXPECT_EQ(User().levelPoint, 3);
+}
+
+TEST_F(Resolution, TheBoardIsSavedOnceItHasSettledAfterAClear) {
+  Lay({
+      "....",
+      "bbb.",
+  });
+  User().SaveMapDols();
+  BackupManager::Instance().SaveAllData(true);
+  Place("D1", {3, 0});
+  BackupManager::Instance().LoadPlayData();
+  EXPECT_THAT(BackupManager::Instance().GetPlayStatus().allDols, testing::IsEmpty());
 }
 
 TEST_F(Resolution, RowsAloneScoreNoBonus) {
