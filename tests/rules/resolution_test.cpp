@@ -1,5 +1,4 @@
 // Placements on small boards, resolved by the cascade: lines, crossings, gravity and damage.
-#include "board/base_tile.h"
 #include "board/board_fixture.h"
 #include "core/state/backup_manager.h"
 #include "rules/mode/ingame_mission.h"
@@ -36,7 +35,7 @@ class Resolution : public BoardFixture {
     ASSERT_TRUE(driver->WaitUntilReady());
   }
 
-  // Compares the board with a picture drawn as `Lay` reads one.
+  // Compares the board with a picture in which any stone that is not plain reads as #.
   static void ExpectRows(const Picture& rows) { EXPECT_EQ(Rows(), rows); }
 
   std::string StoneAt(int x, int y) const {
