@@ -53,6 +53,7 @@ constexpr Command kCommands[] = {
     {"bot", "N", [](Call& call) { call.answer["placed"] = call.driver.Bot(call.in.Int()); }},
     {"round", "MODE FILE ID", StartRound},
     {"popup", "KIND", [](Call& call) { OpenSamplePopup(call.in.Word()); }},
+    {"effect", "NAME", [](Call& call) { call.answer["id"] = call.driver.PlayEffect(call.in.Word()); }},
     {"shot", "FILE...", [](Call& call) { call.driver.Shot(std::string(call.in.Rest())); }},
     {"state", "", [](Call& call) { DescribeState(call.driver, call.answer); }},
 };
