@@ -151,6 +151,9 @@ TEST_F(Collection, AnEntryThatIsNotOwnedOffersNoSlot) {
   EXPECT_EQ(Page().ClickedUnit(), &Cell(602005));
   EXPECT_FALSE(Shows(Cell(602003).obj_NoHaveSelect));
   EXPECT_TRUE(Shows(Cell(602005).obj_HaveSelect));
+
+  driver->Tap("OnClicked_SkillSlotDesc");
+  EXPECT_TRUE(AwaitPopup(E_Popup::SkillSlotDesc));
 }
 
 TEST_F(Collection, TheGaugeAndTheRewardsFollowTheAccountLevel) {

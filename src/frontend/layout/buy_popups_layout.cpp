@@ -114,9 +114,20 @@ void BuildBuyDetail(Node& node, PopupBuyDetail& popup) {
   popup.KeepLocalised({popup.label_Desc.Get()});
 }
 
+// What the collection page's two quick slots are for.
+void BuildSkillSlotDesc(Node& node, PopupBase& popup) {
+  Node& window = AddBadgedWindow(node, "icon_help", 640);
+  Label& title = AddTitle(window, "Label_Title", "UI_SkillSlot_Title", {0, 200});
+  Label& text = AddMessage(window, "UI_SkillSlot_Desc", 10, 240);
+  Label* ok = LabelOf(
+      AddButton(window, "Button_Ok", "UI_Common_Ok", {0, -220}, 400, Tone::Yellow, HANDLER(popup, OnClicked_Close)));
+  popup.KeepLocalised({&title, &text, ok});
+}
+
 }  // namespace
 
 void RegisterBuyPopups() {
+  RegisterPopup(E_Popup::SkillSlotDesc, BuildSkillSlotDesc);
   RegisterPopup(E_Popup::BuyCoin, BuildBuyCoin);
   RegisterPopup(E_Popup::NotEnoughCoin, BuildNotEnoughCoin);
   RegisterPopup(E_Popup::BuyConfirm, BuildBuyConfirm);
