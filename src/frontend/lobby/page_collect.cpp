@@ -233,7 +233,10 @@ void Page_Collect::SelectQuickSlot() {
     sprite_Skill[slot]->GetNode().Hide();
     button_Slot[slot]->SetEnabled(false);
     const MyCollection::Collection* entry = MyCollection::GetInfo(MyCollection::GetQuickSlotInfo(slot));
-    if (!entry || !entry->TableSelectSkillInfo) continue;
+    const bool filled = entry && entry->TableSelectSkillInfo;
+    // An empty slot shows its own mark instead.
+    if (Node* mark = button_Slot[slot]->GetNode().FindChild("Icon")) mark->SetActive(!filled);
+    if (!filled) continue;
     sprite_Skill[slot]->GetNode().Show();
     sprite_Skill[slot]->SetSpriteName(entry->TableSelectSkillInfo->s_Resource);
     button_Slot[slot]->SetEnabled(true);
