@@ -3,6 +3,7 @@
 #include "core/state/my_player_prefs.h"
 #include "data/records/meta.h"
 #include "data/table_manager.h"
+#include "driver/commands.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/grid.h"
@@ -298,6 +299,14 @@ TEST_F(BuyPopups, TheCoinHintLeadsAwayFromEveryPopup) {
   driver->Tap("OnClicked_Ok");
   driver->Wait(0.5);
   EXPECT_EQ(PopupScene::Instance().PopupCount(), 0);
+}
+
+TEST_F(BuyPopups, TheDriverOpensThemWithSampleContents) {
+  OpenPage();
+  EXPECT_EQ(RunCommand(*driver, "popup BuyDetail"), R"({"ok":true})");
+  EXPECT_TRUE(PopupScene::Instance().IsLastActive(E_Popup::BuyDetail));
+  EXPECT_THAT(driver->Labels(), Contains("x 2~5"));
+  EXPECT_THAT(RunCommand(*driver, "popup Nothing"), testing::HasSubstr(R"("ok":false)"));
 }
 
 }  // namespace
