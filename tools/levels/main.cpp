@@ -22,6 +22,7 @@
 #include "app/start_up.h"
 #include "driver/driver.h"
 #include "driver/round_view.h"
+#include "engine/base/log.h"
 #include "rules/engine/client_user.h"
 #include "rules/mode/base_game_mode.h"
 #include "rules/skills/base_skill.h"
@@ -35,6 +36,7 @@ struct Result {
   int level = 0;
   std::array<int, BaseGameMode::kSkillSlots> charges{};
   int placements = 0;
+  int errors = 0;  // error lines logged
 };
 
 // Counts and empties the gauges that are full.
@@ -63,6 +65,7 @@ Result PlayOneGame(Options options) {
     SpendFullGauges(round->mode, result);
   }
   if (const std::optional<RoundView> round = RoundView::Current()) result.level = round->mode.UserMe->gameLevel;
+  result.errors = Log::ErrorCount();
   return result;
 }
 
@@ -82,8 +85,8 @@ class Game final {
       own.data_dir = folder_.string();
       std::filesystem::create_directories(folder_);
       const Result result = PlayOneGame(own);
-      const std::string line =
-          fmt::format("{} {} {} {}\n", result.level, result.charges[0], result.charges[1], result.placements);
+      const std::string line = fmt::format("{} {} {} {} {}\n", result.level, result.charges[0], result.charges[1],
+                                           result.placements, result.errors);
       if (write(ends[1], line.data(), line.size()) < 0) _exit(EXIT_FAILURE);
       _exit(EXIT_SUCCESS);
     }
@@ -101,8 +104,8 @@ class Game final {
     waitpid(child_, &status, 0);
     std::filesystem::remove_all(folder_);
     Result result;
-    if (std::sscanf(text.c_str(), "%d %d %d %d", &result.level, &result.charges[0], &result.charges[1],
-                    &result.placements) != 4)
+    if (std::sscanf(text.c_str(), "%d %d %d %d %d", &result.level, &result.charges[0], &result.charges[1],
+                    &result.placements, &result.errors) != 5)
       return {};
     return result;
   }
@@ -122,9 +125,10 @@ int Percentile(std::vector<int> values, double share) {
 void Report(const std::vector<Result>& results) {
   std::vector<int> levels;
   std::array<int, BaseGameMode::kSkillSlots> charges{};
-  int levels_played = 0, placements = 0;
+  int levels_played = 0, placements = 0, with_errors = 0;
   for (const Result& result : results) {
     levels.push_back(result.level);
+    with_errors += result.errors > 0;
     for (int slot = 0; slot < BaseGameMode::kSkillSlots; ++slot) charges[slot] += result.charges[slot];
     levels_played += result.level;
     placements += result.placements;
@@ -133,7 +137,8 @@ void Report(const std::vector<Result>& results) {
   for (int level : levels) ++count[level];
   for (size_t level = 1; level < count.size(); ++level)
     fmt::print("level {:2}: {} games end here\n", level, count[level]);
-  fmt::print("games {}, placements {:.0f} a game\n", results.size(), placements / double(results.size()));
+  fmt::print("games {}, placements {:.0f} a game, games with error lines {}\n", results.size(),
+             placements / double(results.size()), with_errors);
   fmt::print("median end level {}\n", Percentile(levels, 0.5));
   fmt::print("95 % end by level {}\n", Percentile(levels, 0.95));
   fmt::print("charges a level: first skill {:.2f}, second skill {:.2f}\n", charges[0] / double(levels_played),
