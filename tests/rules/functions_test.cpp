@@ -58,7 +58,7 @@ TEST_F(Functions, ABoxLeavesOneOfItsStonesInItsPlace) {
   Lay({"xxx", "rX."});
   SetOff({1, 0});
   const char left = Show()[1][1];
-  EXPECT_NE(std::string_view("GBR1+").find(left), std::string_view::npos) << left;
+  EXPECT_NE(std::string_view("GBR|1+").find(left), std::string_view::npos) << left;
 }
 
 TEST_F(Functions, PaintColoursTheTilesAroundItsStone) {

@@ -66,14 +66,16 @@ class SmallBoard : public BoardFixture {
 
   static const std::map<char, std::string>& Kinds() {
     static const std::map<char, std::string> kinds{
-        {'r', "stone_rose"},   {'g', "stone_green"}, {'b', "stone_blue"},  {'y', "stone_yellow"}, {'1', "rock_1"},
-        {'2', "rock_2"},       {'3', "rock_3"},      {'C', "crate"},       {'G', "gem"},          {'B', "bomb"},
-        {'R', "rocket_row"},   {'D', "drill"},       {'T', "extra_turn"},  {'t', "extra_time"},   {'P', "paint_blue"},
-        {'X', "mystery_box"},  {'+', "battery"},     {'$', "coin_stone"},  {'*', "star_stone"},   {'k', "cracker"},
-        {'E', "egg_2"},        {'e', "egg_1"},       {'L', "lantern_lit"}, {'l', "lantern_dark"}, {'<', "beetle_left"},
-        {'>', "beetle_right"}, {'^', "beetle_up"},   {'v', "beetle_down"}, {'f', "frog"},         {'m', "mushroom"},
-        {'u', "bud"},          {'w', "flower"},      {'c', "clam"},        {'p', "pearl"},        {'a', "acorn"},
-        {'s', "steel"},        {'z', "zapper"},
+        {'r', "stone_rose"},  {'g', "stone_green"},   {'b', "stone_blue"},  {'y', "stone_yellow"},
+        {'1', "rock_1"},      {'2', "rock_2"},        {'3', "rock_3"},      {'C', "crate"},
+        {'G', "gem"},         {'B', "bomb"},          {'R', "rocket_row"},  {'D', "drill"},
+        {'T', "extra_turn"},  {'t', "extra_time"},    {'P', "paint_blue"},  {'X', "mystery_box"},
+        {'+', "battery"},     {'$', "coin_stone"},    {'*', "star_stone"},  {'k', "cracker"},
+        {'E', "egg_2"},       {'e', "egg_1"},         {'L', "lantern_lit"}, {'l', "lantern_dark"},
+        {'<', "beetle_left"}, {'>', "beetle_right"},  {'^', "beetle_up"},   {'v', "beetle_down"},
+        {'f', "frog"},        {'m', "mushroom"},      {'u', "bud"},         {'w', "flower"},
+        {'c', "clam"},        {'p', "pearl"},         {'a', "acorn"},       {'s', "steel"},
+        {'z', "zapper"},      {'|', "rocket_column"},
     };
     return kinds;
   }
