@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "board/pieces/base_dol.h"
 #include "core/types/direction.h"
 #include "core/types/vectors.h"
 #include "rules/engine/client_user.h"
@@ -35,11 +36,12 @@ bool PushLine(ClientUser& user, Tiles line, bool with_effects) {
   return moved;
 }
 
-// A full loop has no front: it turns as a whole or not at all.
+// A full loop has no front: it turns as a whole or not at all. It also waits while a stone of it is still sliding
+// from its last turn, since that stone's view could not follow its record.
 bool TurnLoop(ClientUser& user, const PushChains::Chain& loop) {
   for (const BaseTile* tile : loop) {
     const POS cell(tile->IndexPos);
-    if (!user.CheckDolPushEnable(cell.x, cell.y)) return false;
+    if (!user.CheckDolPushEnable(cell.x, cell.y) || user.GetDol(cell)->IsMoving) return false;
   }
   for (const BaseTile* tile : loop) {
     const POS cell(tile->IndexPos);

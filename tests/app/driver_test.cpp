@@ -37,8 +37,9 @@ TEST_F(DriverTest, CommandsRunFramesAndFeedTouches) {
 
 TEST_F(DriverTest, BadLinesAreRefusedAndRunNoFrame) {
   const int64_t start = Clock::FrameCount();
-  for (const char* line : {"", "jump", "wait", "wait soon", "wait -1", "wait nan", "wait 1e30", "wait 1 2", "down 1",
-                           "up", "focus 2", "type name", "tap OnClicked_Nothing", "shot", "\xff"}) {
+  for (const char* line :
+       {"", "jump", "wait", "wait soon", "wait -1", "wait nan", "wait 1e30", "wait 1 2", "down 1", "up", "focus 2",
+        "type name", "tap OnClicked_Nothing", "shot", "effect", "effect Sparkle", "\xff"}) {
     EXPECT_THAT(Send(line), StartsWith(R"({"ok":false,"error":")")) << line;
   }
   EXPECT_EQ(Clock::FrameCount(), start);

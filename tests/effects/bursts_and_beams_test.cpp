@@ -6,6 +6,7 @@
 #include "effects/beams/line_beams.h"
 #include "effects/beams/ui_lightning_anim_fx.h"
 #include "effects/bursts/growing_bursts.h"
+#include "effects/bursts/scatter_bursts.h"
 #include "effects/effect_manager.h"
 #include "effects/layout/effects_layout.h"
 #include "engine/render/line_renderer.h"
@@ -39,6 +40,35 @@ TEST_F(BurstsAndBeams, ALineBurstReachesAsFarAsItsParameterSays) {
   EXPECT_NEAR(burst.sub1->GetNode().LocalPosition().y, 167.2f, 0.5f);
   EXPECT_NEAR(burst.sub2->GetNode().LocalPosition().y, -167.2f, 0.5f);
   EXPECT_EQ(place.ChildCount(), 0);
+}
+
+TEST_F(BurstsAndBeams, ACrossGrowsWithItsRangeAndAStarSendsOutFourOrEightFireballs) {
+  EffectManager::Instance().PlayEffect("UIBurstCrossFx", &place, 2);
+  const auto& cross = *place.GetInChildren<UIBurstCrossFx>();
+  EXPECT_EQ(cross.subFx[0]->GetNode().LocalScale(), Vec3(3));
+  float widest = 0;
+  for (int frame = 0; frame < 68; ++frame, RunFrames())
+    widest = std::max(widest, cross.mainTex->GetNode().LocalScale().x);
+  EXPECT_NEAR(widest, 1.5f, 0.1f) << "the punch peaks at the target scale";
+
+  for (const auto& [name, moving] : {std::pair("UIBurstBombXFx", 4), std::pair("UIBurstBombOctagonFx", 8)}) {
+    EffectManager::Instance().PlayEffect(name, &place);
+    const auto& star = *place.GetInChildren<UIBurstBombXFx>();
+    RunSeconds(0.35);
+    int moved = 0;
+    for (const Handle<BaseVfx>& sub : star.subs) {
+      moved += sub && glm::length(sub->GetNode().LocalPosition()) > 70;
+    }
+    EXPECT_EQ(moved, moving) << name;
+    RunSeconds(1.5);
+  }
+}
+
+TEST_F(BurstsAndBeams, AFallingBurstEndsTenUnitsLower) {
+  EffectManager::Instance().PlayEffect("UIBurstIceFx", &place, 0, {0, 100, 0});
+  const Node& burst = place.GetInChildren<UIBurstFx>()->GetNode();
+  RunSeconds(0.34);
+  EXPECT_NEAR(burst.LocalPosition().y, 90, 0.5f);
 }
 
 TEST_F(BurstsAndBeams, APlasmaBeamIsSampledEvenlyAndCallsBackFromThePool) {

@@ -47,4 +47,23 @@ TEST(Typewriter, PiecesGrowAndTheRestKeepsItsPlace) {
   EXPECT_FALSE(typewriter.isActive());
 }
 
+// The way its users change the text: finish, set, start again.
+TEST(Typewriter, AnEmptyTextStaysActiveUntilAResetBringsText) {
+  auto& typewriter = Typing<TypewriterScale>("");
+  typewriter.ResetToBeginning();
+  int finished = 0;
+  typewriter.onFinished.push_back([&] { ++finished; });
+  RunSeconds(1);
+  EXPECT_TRUE(typewriter.isActive());
+  EXPECT_EQ(finished, 0);
+
+  typewriter.Finish();
+  typewriter.GetNode().Get<Label>()->SetText("ab");
+  typewriter.ResetToBeginning();
+  RunSeconds(0.5);
+  EXPECT_EQ(Shown(typewriter), "ab");
+  EXPECT_FALSE(typewriter.isActive());
+  EXPECT_EQ(finished, 2);
+}
+
 }  // namespace

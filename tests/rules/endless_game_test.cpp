@@ -148,6 +148,32 @@ TEST_F(EndlessGame, AStuckGameResumedBehindTheStartAdvertEndsOnce) {
   EXPECT_EQ(server.records, 1);
 }
 
+TEST_F(EndlessGame, WhatTheTablesLackIsDroppedFromASavedGameAndTheRestResumes) {
+  InEarlierProcess([this] {
+    StartEndless();
+    LayStones([](POS cell) { return cell.y == 0 && cell.x < 3; });
+    Board().SaveMapDols();
+    BackupManager& backup = BackupManager::Instance();
+    backup.AddDol({4, 4, "stone_gone", ""});
+    backup.SetDrawBlock(1, "Q9");
+    backup.SaveAllData(true);
+  });
+
+  StartEndless();
+  for (int x = 0; x < 3; ++x) EXPECT_TRUE(Board().HasDol(x, 0)) << x;
+  EXPECT_FALSE(Board().HasDol(4, 4));
+  const RoundView round = RoundView::Require();
+  EXPECT_TRUE(round.Tray(0) && round.Tray(2));
+  EXPECT_FALSE(round.Tray(1));
+
+  // The slot that was dropped counts as used, so the tray still refills after the other two.
+  for (int slot : {0, 2}) {
+    driver->Place(slot, {slot * 2, 2});
+    ASSERT_TRUE(driver->WaitUntilReady());
+  }
+  EXPECT_TRUE(Tray().GetIsAllActive());
+}
+
 TEST_F(EndlessGame, TheOfferToContinueRunsOut) {
   StartEndless();
   GetStuck();

@@ -1,7 +1,11 @@
+#include "core/state/my_player_prefs.h"
+#include "data/ingame_data.h"
 #include "engine/platform/input.h"
+#include "frontend/lobby/lobby_scene.h"
 #include "rules/mode/ingame_mission.h"
 #include "rules/mode/ingame_timer.h"
 #include "rules/skills/base_skill.h"
+#include "support/log_capture.h"
 #include "support/played_game.h"
 
 namespace {
@@ -117,6 +121,60 @@ TEST_F(GameMode, AddedTimeIsRoundedUpAndAPauseDoesNotStopTheClock) {
   IngameTimer::AddPlayTime(5);
   driver->Step();
   EXPECT_EQ(IngameTimer::f_RemainTime, 0.0f);
+}
+
+TEST_F(GameMode, PlayingTheTutorialAgainKeepsTheAccount) {
+  Boot({{"Coin", "250"}});
+  const std::string code = MyPlayerPrefs::CSId();
+  LobbyScene::Instance().OnClicked_Tutorial();
+  for (int step = 1; !RunUntil([] { return IsIn(e_SceneType::Lobby); }, 0.5); ++step) {
+    ASSERT_LT(step, 10);
+    driver->Wait(2);
+    driver->Bot(1);
+  }
+  EXPECT_EQ(MyPlayerPrefs::NickName(), "Tester");
+  EXPECT_EQ(MyPlayerPrefs::CSId(), code);
+  EXPECT_EQ(MyPlayerPrefs::Coin(), 250);
+}
+
+TEST_F(GameMode, ARoundThatCannotStartReturnsToTheLobby) {
+  Boot();
+  IngameData::e_RoundModeType = E_RoundModeType::Score;
+  IngameData::SetStageFileName("mini_rotation");
+  IngameData::i_StageId = 999;
+  const LogCapture log;
+  SceneLoadingManager::Instance().ChangeScene(e_SceneType::Ingame);
+  ASSERT_FALSE(IsIn(e_SceneType::Lobby));
+  EXPECT_TRUE(RunUntil([] { return IsIn(e_SceneType::Lobby); }));
+  EXPECT_TRUE(log.Contains("mini_rotation-999"));
+  driver->Wait(3);
+  EXPECT_THAT(driver->Buttons(), testing::Contains("OnClicked_ScorePlay"));
+}
+
+// Only a gap of three cells upright is left on the board.
+class UprightGap : public GameMode {
+ protected:
+  // Whether the engine finds room for a line of three shown as `direction`, and the slot's ban mark agrees.
+  bool RoomFor(E_Direction direction) {
+    LayStones([](POS cell) { return cell.x != 4 || cell.y > 2; });
+    TableBlockContainer::ChangeCurrentBlock("I3", 0, direction);
+    TableBlockContainer::IsNextBlockPlay = false;
+    driver->Wait(0.25);
+    const bool fits = Board().IsCheckDrawSpace(0);
+    EXPECT_EQ(Tray().GetBanActive(0), !fits);
+    return fits;
+  }
+};
+
+TEST_F(UprightGap, WithoutTurningABlockFitsOnlyAsTheTrayShowsIt) {
+  StartEndless({{"TapRotationOn", "0"}});
+  EXPECT_TRUE(RoomFor(E_Direction::Down));
+  EXPECT_FALSE(RoomFor(E_Direction::Right));
+}
+
+TEST_F(UprightGap, ABlockThatCanBeTurnedFitsInAnyOrientation) {
+  StartEndless();
+  EXPECT_TRUE(RoomFor(E_Direction::Right));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "driver/arguments.h"
 #include "driver/driver.h"
+#include "driver/sample_popups.h"
 #include "driver/state.h"
 
 namespace {
@@ -51,6 +52,8 @@ constexpr Command kCommands[] = {
     {"place", "SLOT X Y", Place},
     {"bot", "N", [](Call& call) { call.answer["placed"] = call.driver.Bot(call.in.Int()); }},
     {"round", "MODE FILE ID", StartRound},
+    {"popup", "KIND", [](Call& call) { OpenSamplePopup(call.in.Word()); }},
+    {"effect", "NAME", [](Call& call) { call.answer["id"] = call.driver.PlayEffect(call.in.Word()); }},
     {"shot", "FILE...", [](Call& call) { call.driver.Shot(std::string(call.in.Rest())); }},
     {"state", "", [](Call& call) { DescribeState(call.driver, call.answer); }},
 };

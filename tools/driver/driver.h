@@ -64,6 +64,9 @@ class Driver final {
   // Makes up to that many placements, and answers how many.
   int Bot(int placements);
 
+  // Plays that effect template on the board's middle cell, with a range of one cell, and answers its id.
+  int PlayEffect(std::string_view name);
+
   // Looking
 
   std::string Scene() const;

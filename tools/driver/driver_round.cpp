@@ -1,6 +1,8 @@
 // The driver's play in a round.
 #include <fmt/core.h>
 
+#include "board/base_tile.h"
+#include "board/player_board.h"
 #include "board/shapes/shape_helper.h"
 #include "core/services/scene_loading_manager.h"
 #include "core/state/my_player_prefs.h"
@@ -8,6 +10,8 @@
 #include "data/table_manager.h"
 #include "driver/bot.h"
 #include "driver/driver.h"
+#include "driver/round_view.h"
+#include "effects/effect_manager.h"
 #include "frontend/popups/popup_scene.h"
 
 namespace {
@@ -16,6 +20,9 @@ constexpr double kTurnTime = 0.15;
 constexpr int kLongestCascade = 60 * 40;  // frames
 constexpr int kLongestDrag = 60;          // frames
 constexpr float kCloseEnough = 4.0f;
+
+// A bomb's own range: a ranged burst then shows its reach.
+constexpr int kEffectRange = 1;
 
 // The carried block runs ahead of the finger by this much, unless the pointer is shown.
 constexpr float kCarryGain = 1.8f;
@@ -133,6 +140,16 @@ int Driver::Bot(int placements) {
   }
   if (made > 0) WaitUntilReady();
   return made;
+}
+
+int Driver::PlayEffect(std::string_view name) {
+  const RoundView round = RoundView::Require();
+  const IVec2 middle = round.BoardSize() / 2;
+  const BaseTile* tile = round.board.GetBaseTile(middle.x, middle.y);
+  if (!tile) throw DriverError("the board has no middle cell");
+  if (!EffectManager::Instance().LoadEffect(name)) throw DriverError(fmt::format("there is no effect {}", name));
+  return EffectManager::Instance().PlayEffect(name, &round.board.GetNode(), kEffectRange,
+                                              tile->GetNode().LocalPosition());
 }
 
 void Driver::StartRound(E_RoundModeType mode, std::string_view file, int stage_id) {

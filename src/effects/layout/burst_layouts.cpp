@@ -112,14 +112,33 @@ Builder Splash(Color color) {
   };
 }
 
+// Stars that fly well clear of the level label, around a ring of twinkles.
+void BuildStars(Node& node) {
+  AddSpokes(AddEnlarged(node, "Pieces", 2.4f), "Main", "fx_star", 6, kWhite);
+  AddSpokes(node.AddChild("SubBurst"), "Sub", "fx_star", 8, kFlash);
+  node.Add<UIBurstFx>();
+}
+
+// A soft light that rides along with a flying item and fades where it lands.
+void BuildTrailGlow(Node& node) {
+  const auto glow = AddShape(node, "Glow", "glow", Vec2(120), WithAlpha(kit::kGold, 0.8f));
+  node.Add<AnimationPlayer>(0.9f, [=](float t) {
+    glow->SetAlpha(0.8f * (1 - Phase(t, 0.6f, 1)));
+    glow->GetNode().SetLocalScale(Lerp(0.6f, 1.0f, Phase(t, 0, 0.3f, Ease::OutBack)));
+  });
+  AddScatter(node, "twinkle", 3, 24, 60, kFlash, 0.9f);
+}
+
 }  // namespace
 
 void RegisterBursts() {
   RegisterEffect("Sparkle", Spokes<UIBurstFx>("twinkle", kFlash));
+  RegisterEffect("UIBurstStar", BuildStars);
+  RegisterEffect("CommonTrailFx", BuildTrailGlow);
   RegisterEffect("UIBurstGimmickFx", Spokes<UIBurstFx>("twinkle", kit::kGold));
   RegisterEffect("UIBurstIceFx", Spokes<UIBurstFx>("fx_chip", kIce, true));
   RegisterEffect("UIBurstRockFx", Spokes<UIBurstDelayFx>("fx_chip", kDust, true));
-  RegisterEffect("UIBurstCircleFx", Scatter<UIBurstCircleFx>("twinkle", kit::kGold));
+  RegisterEffect("UIBurstCircleFx", Scatter<UIBurstCircleFx>("fx_star", kWhite));
   RegisterEffect("UIBurstPaintFx", Scatter<UIBurstPaintFx>("fx_splash_0", kit::kTeal));
   RegisterEffect("UIBurstBombFx", BuildBomb);
   RegisterEffect("UIBurstBombCubeFx", BuildCube);

@@ -26,3 +26,5 @@ void RegisterEffect(std::string_view name, Builder build);
 void RegisterBursts();
 void RegisterBeams();
 void RegisterShaderEffects();
+void RegisterRewards();
+void RegisterEffectTestScene();

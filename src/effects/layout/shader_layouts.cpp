@@ -43,8 +43,7 @@ void RegisterShaderEffects() {
     RegisterOverlay<UIMovingTileAnimFx>(name, {"Belt", "overlay_chevrons", kit::kTeal, degrees});
   }
   RegisterOverlay<UISlideCycleFx>("UISlideCycleFx", {"Belt", "overlay_chevrons", kit::kTeal, 0, kSlideCycle.to});
-  RegisterOverlay<UISlideDownFx>("UISlideDownFx",
-                                 {"Flow", "overlay_chevrons", WithAlpha(kit::kRim, 0.7f), 0, kSlideDown.to});
+  RegisterOverlay<UISlideDownFx>("UISlideDownFx", {"Flow", "overlay_chevrons", kit::kQuietText, 0, kSlideDown.to});
   RegisterOverlay<UISlideCloseFx>("UISlideCloseFx", {"Doors", "overlay_cell", kit::kRim, 90, -kSlideClose.to});
   RegisterOverlay<UIOpenHorzFx>("UIOpenHorzFx", {"Doors", "overlay_cell", kit::kRim, 0, kOpenHorz.to});
   RegisterOverlay<UISlideFadeFx>("UISlideFadeFx", {"Fade", "overlay_cell", kit::kQuietText});
@@ -55,6 +54,6 @@ void RegisterShaderEffects() {
   RegisterOverlay<UIShaderAnimFx>("UIShaderAnimFx", {"Glint", "overlay_cell", kWhite},
                                   [](UIShaderAnimFx& effect) { effect.fieldName = "_Brightness_Fade_1"; });
   RegisterOverlay<UIShaderSineAnimFx>("UIShaderSineAnimFx", {"Pulse", "overlay_cell", WithAlpha(kWhite, 0.45f)});
-  RegisterOverlay<UIShaderIdleFx>("UIShaderIdleFx", {"Pulse", "overlay_cell", WithAlpha(kit::kGold, 0.35f)});
-  RegisterOverlay<UIShaderAloneFx>("UIShaderAloneFx", {"Pulse", "overlay_cell", WithAlpha(kit::kTeal, 0.35f)});
+  RegisterOverlay<UIShaderIdleFx>("UIShaderIdleFx", {"Pulse", "overlay_cell", WithAlpha(kit::kGold, 0.5f)});
+  RegisterOverlay<UIShaderAloneFx>("UIShaderAloneFx", {"Pulse", "overlay_cell", WithAlpha(kit::kTeal, 0.5f)});
 }

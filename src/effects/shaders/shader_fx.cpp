@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::string_view kBrightness = "_Brightness_Fade_1";
 constexpr float kRecallTestPause = 2.5f;
+constexpr float kLongestCatchUp = 1.0f;  // seconds of frames that a reveal steps through after a hitch
 constexpr float kShineTime = 2.2f;
 constexpr float kShineLead = 1.5f;
 constexpr float kShineRest = 0.5f;
@@ -55,7 +56,7 @@ void UIRecallOpenAnimFx::OnDisable() {
 
 void UIRecallOpenAnimFx::OnUpdate() {
   if (!isActive || !mainTile) return;
-  delta += Clock::DeltaTime();
+  delta += std::min(kLongestCatchUp, Clock::DeltaTime());
   while (delta > Rate()) {
     delta -= Rate();
     SetFloat(kBrightness, Shading());

@@ -8,4 +8,5 @@ void RegisterFrontend() {
   RegisterMessagePopups();
   RegisterStageSelectPopups();
   RegisterRoundNotices();
+  RegisterBuyPopups();
 }

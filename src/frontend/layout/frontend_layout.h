@@ -11,6 +11,7 @@ void RegisterTutorial();
 void RegisterLobby();
 void RegisterAccountPopups();
 void RegisterMessagePopups();
+void RegisterBuyPopups();
 void RegisterStageSelectPopups();
 void RegisterRoundNotices();
 

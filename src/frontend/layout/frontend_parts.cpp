@@ -1,6 +1,7 @@
 #include "frontend/layout/frontend_parts.h"
 
 #include "data/string_l10n.h"
+#include "ingame/popups/layout/popup_frame.h"
 
 namespace kit {
 namespace {
@@ -47,6 +48,13 @@ Sprite& AddBadge(Node& parent, std::string_view icon, Vec2 position) {
   Sprite& badge = AddSprite(parent, "Badge", "badge", position, {132, 132}, kControlDepth);
   AddSprite(badge.GetNode(), "Icon", icon, {}, {72, 72}).SetColor(kGold);
   return badge;
+}
+
+Node& AddBadgedWindow(Node& node, std::string_view icon, float height) {
+  constexpr float kWidth = 720.0f;
+  Node& window = AddWindow(node, {kWidth, height});
+  AddBadge(window, icon, {0, height / 2});
+  return window;
 }
 
 Label& AddNameLabel(Node& parent, std::string_view name, Vec2 position, const TextStyle& style) {

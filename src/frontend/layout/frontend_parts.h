@@ -19,6 +19,8 @@ Sprite& AddFinger(Node& parent, std::string_view name, Vec2 position);
 PressHintSprites AddPressHint(Node& parent, Vec2 position);
 // A round plate with an icon, for the top edge of a card.
 Sprite& AddBadge(Node& parent, std::string_view icon, Vec2 position);
+// A popup's window, 720 wide, with a badge on its top edge.
+Node& AddBadgedWindow(Node& node, std::string_view icon, float height);
 // For a name that a player or a server has chosen.
 Label& AddNameLabel(Node& parent, std::string_view name, Vec2 position, const TextStyle& style);
 

@@ -1,10 +1,12 @@
 #include "core/state/my_player_prefs.h"
 #include "core/types/scene_type.h"
 #include "engine/scene/scenes.h"
+#include "frontend/layout/collect_layout.h"
 #include "frontend/layout/frontend_layout.h"
 #include "frontend/layout/frontend_parts.h"
 #include "frontend/lobby/cover_follow_page.h"
 #include "frontend/lobby/lobby_scene.h"
+#include "frontend/lobby/page_collect.h"
 #include "frontend/lobby/page_home.h"
 #include "frontend/lobby/panel_account.h"
 #include "frontend/lobby/panel_lobby_guide.h"
@@ -91,6 +93,16 @@ Panel_Season& AddSeasonPanel(Node& page) {
   return panel;
 }
 
+// A button that turns the carousel to another page.
+void AddPageSwitch(Node& page, LobbyScene& scene, std::string_view handler, std::string_view icon, Vec2 position,
+                   E_LobbyPage to) {
+  Button& button =
+      AddIconButton(page, handler, icon, position, {std::string(handler), [lobby = Handle<LobbyScene>(scene), to] {
+                                                      if (lobby) lobby->OnClickedLobbyMenu(to);
+                                                    }});
+  button.tint_target = {};
+}
+
 void AddPages(Node& root, LobbyScene& scene) {
   Node& carousel = AddPanel(root, "Pages", kPagesDepth).GetNode();
   scene.page_CoverFollow = carousel.Add<CoverFollowPage>();
@@ -101,6 +113,12 @@ void AddPages(Node& root, LobbyScene& scene) {
   AddGameLogo(home, {0, 306});
   scene.panel_Season = AddSeasonPanel(home);
   page.button_TimePlay = AddPlayButton(home, HANDLER(page, OnClicked_ScorePlay));
+  AddPageSwitch(home, scene, "OnClicked_HometoCollection", "icon_collection", {368, -526}, E_LobbyPage::Page_Collect);
+
+  AddCollectPage(carousel, scene);
+  AddPageSwitch(scene.page_Collect->GetNode(), scene, "OnClicked_CollectiontoHome", "icon_home", {-370, -726},
+                E_LobbyPage::Page_Home);
+
   if (MyPlayerPrefs::InfiniteGame()) return;
   AddModeEntries(home);
   // The developer's way into a stage round.

@@ -8,15 +8,6 @@ using namespace kit;
 
 namespace {
 
-constexpr float kWidth = 720.0f;
-
-// A card with a badge on its top edge.
-Node& AddBadgedWindow(Node& node, std::string_view icon, float height) {
-  Node& window = AddWindow(node, {kWidth, height});
-  AddBadge(window, icon, {0, height / 2});
-  return window;
-}
-
 Label& AddMessage(Node& window, std::string_view text, float y, float height = 200) {
   return AddLabel(window, "Label_Msg", text, {0, y}, {.size = 38, .box = {620, height}});
 }

@@ -11,6 +11,7 @@
 class Camera;
 class CoverFollowPage;
 class MotionBlur;
+class Page_Collect;
 class Page_Home;
 class Panel_Account;
 class Panel_LobbyGuide;
@@ -53,6 +54,7 @@ class LobbyScene final : public MonoSingleton<LobbyScene>, public LobbyHooks {
   Handle<Node> Obj_TestButton;
   Handle<CoverFollowPage> page_CoverFollow;
   Handle<Page_Home> page_Home;
+  Handle<Page_Collect> page_Collect;
   Handle<Panel_Account> panel_Account;
   Handle<Panel_Season> panel_Season;
   std::vector<Handle<Node>> tex_Cloud;

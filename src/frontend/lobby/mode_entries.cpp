@@ -14,6 +14,7 @@
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_components.h"
 #include "engine/ui/label.h"
+#include "frontend/popups/buy_popups.h"
 #include "frontend/popups/popup_scene.h"
 #include "theme/palette.h"
 
@@ -30,6 +31,11 @@ void PlayClick() { SoundManager::Instance().Play(E_SoundIndex::Click); }
 Color Affordable(bool affordable) { return affordable ? kWhite : kit::kRose; }
 
 std::string OutOf(int part, int whole) { return Helper::GetAppendString("{0}/{1}", part, whole); }
+
+// Offers coins, or with `coin` off rubies.
+void OpenBuyCoin(bool coin) {
+  if (auto* popup = PopupScene::Instance().Open<PopupBuyCoin>(E_Popup::BuyCoin)) popup->SetInfo(coin);
+}
 
 }  // namespace
 
@@ -62,7 +68,7 @@ void Button_CollectEntry::SetInfo() {
 void Button_CollectEntry::OnClicked_CollectPlay() {
   PlayClick();
   if (MyPlayerPrefs::Coin() < MyAccount::i_CollectPlayCost) {
-    PopupScene::Instance().Open(E_Popup::BuyCoin);
+    OpenBuyCoin(true);
   } else if (IngameData::CollectMatching(false)) {
     WebNetManager::Instance().Send_PlayStartGem(false);
   }
@@ -151,7 +157,7 @@ void Button_ExploreEntry::OnClicked_ExplorePlay() {
   }
   const bool free = MyPlayerPrefs::LobbyGuide() == kFreeExploreGuideStep;
   if (!free && (!MyAccount::ExploreMatchInfo || MyPlayerPrefs::Coin() < MyAccount::ExploreMatchInfo->i_EntryCost)) {
-    PopupScene::Instance().Open(E_Popup::BuyCoin);
+    OpenBuyCoin(true);
     return;
   }
   if (IngameData::ExploreMatching(false)) WebNetManager::Instance().Send_ExploreStart(free);
@@ -217,7 +223,7 @@ void Button_StageEntry::OnClicked_StagePlay() {
     if (MyPlayerPrefs::Ruby() >= GameValue::StageExtendCost) {
       WebNetManager::Instance().Send_StageOpen();
     } else {
-      PopupScene::Instance().Open(E_Popup::BuyCoin);
+      OpenBuyCoin(false);
     }
   } else if (MyAccount::e_StageState == E_StageState::Play) {
     if (MyPlayerPrefs::Key() < GameValue::StageEntryCost) {

@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/typewriter.h"
 #include "frontend/lobby/lobby_scene.h"
+#include "frontend/lobby/page_collect.h"
 #include "frontend/lobby/page_home.h"
 #include "frontend/popups/popup_scene.h"
 
@@ -100,7 +101,16 @@ void Panel_LobbyGuide::AdvanceTo(E_LobbyPage page) {
   Advance();
 }
 
-void Panel_LobbyGuide::AdvanceAndHide() {
+// The collection page's guide click presses the entry or the reward that the step points at.
+void Panel_LobbyGuide::OnClicked_Step3() {
   Advance();
+  if (Page_Collect* page = LobbyScene::Instance().page_Collect.Get()) page->LobbyGuideClick();
   Hide();
+}
+
+void Panel_LobbyGuide::OnClicked_Step6() {
+  CloseAllMarks();
+  if (Page_Collect* page = LobbyScene::Instance().page_Collect.Get()) page->LobbyGuideClick();
+  Hide();
+  Advance();
 }

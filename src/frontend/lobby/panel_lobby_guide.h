@@ -38,8 +38,8 @@ class Panel_LobbyGuide final : public Component {
   void OnClicked_Step0();
   void OnClicked_Step1() { Advance(); }
   void OnClicked_Step2() { AdvanceTo(E_LobbyPage::Page_Collect); }
-  void OnClicked_Step3() { AdvanceAndHide(); }
-  void OnClicked_Step6() { AdvanceAndHide(); }
+  void OnClicked_Step3();
+  void OnClicked_Step6();
   void OnClicked_Step7() { Advance(); }
   void OnClicked_Step8() { AdvanceTo(E_LobbyPage::Page_Shop); }
   void OnClicked_Step9() { Advance(); }
@@ -56,7 +56,6 @@ class Panel_LobbyGuide final : public Component {
   void ShowFigures(int value);
   void Advance();
   void AdvanceTo(E_LobbyPage page);
-  void AdvanceAndHide();
 
   std::string s_FreeRemainCount;
 };

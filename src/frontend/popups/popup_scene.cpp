@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "frontend/lobby/lobby_scene.h"
+#include "frontend/popups/buy_popups.h"
 #include "frontend/popups/message_popups.h"
 #include "frontend/popups/notice_popups.h"
 #include "ingame/ingame_scene.h"
@@ -190,6 +191,10 @@ void PopupScene::OpenServerRetry(std::shared_ptr<ProtocolBase> protocol, Action 
 void PopupScene::OpenRewardNotice(int msg_id, const std::string& msg_key, Action on_close) {
   auto* notice = Open<PopupRewardNotice>(E_Popup::NoticeReward, {}, std::move(on_close));
   if (notice) notice->SetInfo(msg_id, msg_key);
+}
+
+void PopupScene::OpenNotEnoughCoin(bool is_coin) {
+  if (auto* popup = Open<PopupNotEnoughCoin>(E_Popup::NotEnoughCoin)) popup->SetInfo(is_coin);
 }
 
 bool PopupScene::OpenGuide(E_Popup kind, const Table::GuideInfo* guide, Action on_close) {

@@ -76,6 +76,7 @@ class PopupScene final : public MonoSingleton<PopupScene>, public PopupHooks {
   bool OpenNoticeOk(const std::string& text, Action on_close) override;
   void OpenServerRetry(std::shared_ptr<ProtocolBase> protocol, Action on_close) override;
   void OpenRewardNotice(int msg_id, const std::string& msg_key, Action on_close) override;
+  void OpenNotEnoughCoin(bool is_coin) override;
   bool OpenGuide(E_Popup kind, const Table::GuideInfo* guide, Action on_close) override;
 
   Handle<Camera> PopupCamera;

@@ -7,6 +7,7 @@ void Panel_SysMsg::OnCreate() {
   if (!label_Msg) return;
   label_Msg->SetText("");
   if (tp_Msg) tp_Msg->SetEnabled(false);
+  IsPlaying = false;
 }
 
 Panel_SysMsg& Panel_SysMsg::SetTextColor(Color color) {

@@ -23,7 +23,7 @@ void ResetPlay() {
 }  // namespace
 
 void PopupPause::OnCreate() {
-  KeepLocalised({label_Title, label_Continue, label_Exit, label_Retry, label_BlockDrawView});
+  KeepLocalised({label_Title, label_Continue, label_Exit, label_Retry, label_BlockDrawView, label_GenerousDraw});
   button_Retry->Hide();
 }
 

@@ -18,6 +18,7 @@ class PopupPause final : public PopupBase {
   void OnClicked_SoundOnOff();
   void OnClicked_MusicOnOff();
   void OnChanged_BlockDrawView();
+  void OnChanged_GenerousDrawAllowed() {}  // the switch changes nothing
 
   Handle<Button> button_Retry;
   Handle<Label> label_Title;
@@ -28,6 +29,8 @@ class PopupPause final : public PopupBase {
   Handle<Node> obj_SoundOff;
   Handle<Label> label_BlockDrawView;
   Handle<Toggle> toggle_BlockDrawView;
+  Handle<Label> label_GenerousDraw;
+  Handle<Toggle> toggle_GenerousDraw;
 
  private:
   void ShowOffMarks();

@@ -397,7 +397,7 @@ class ClientUser final : public Component {
   void LandThrownDol(BaseDol& dol);
   bool ThrowFromRail(const RandGenInfo& request, POS target, int sorting_order);
   void ThrowFromTile(const RandGenInfo& request, POS target);
-  void ShootBeam(POS source, const AbilityInfo& ability, Action on_arrival);
+  void ShootBeam(POS source, POS target, const AbilityInfo& ability, Action on_arrival);
 
   static std::vector<E_Direction> DrawSides(E_GimmickCreatePos where);
   int RailLength(E_Direction side) const;

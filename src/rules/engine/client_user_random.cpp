@@ -1,16 +1,21 @@
 // Generator tiles and edge gimmicks that throw stones onto random cells, or take stones away.
 #include "board/base_tile.h"
 #include "board/block_info.h"
+#include "board/cache_resource.h"
 #include "board/pieces/base_dol.h"
 #include "board/player_board.h"
 #include "core/services/sound_manager.h"
 #include "data/game_value.h"
+#include "effects/beams/ui_lightning_anim_fx.h"
 #include "effects/ingame_depth.h"
 #include "engine/base/random.h"
 #include "engine/tween/tween.h"
 #include "rules/engine/client_user.h"
 
 namespace {
+
+// A beam grows for this long, and then stays until its beat is over.
+constexpr float kBeamGrowTime = 0.2f;
 
 Delay PauseBetweenThrows() { return Seconds(Random::Float(0.1f, 0.3f)); }
 
@@ -79,7 +84,7 @@ Routine ClientUser::Coroutine_RandDelete() {
     });
     for (int i = 0; i < victims.i_Count && !list_CurDeleteTile.empty(); ++i) {
       const POS target = TakeAny(list_CurDeleteTile);
-      ShootBeam(request.Pos, request.Ability, [this, target] { DeleteDol(target.x, target.y); });
+      ShootBeam(request.Pos, target, request.Ability, [this, target] { DeleteDol(target.x, target.y); });
       co_await PauseBetweenThrows();
     }
   }
@@ -118,13 +123,14 @@ bool ClientUser::ThrowFromRail(const RandGenInfo& request, POS target, int sorti
 }
 
 void ClientUser::ThrowFromTile(const RandGenInfo& request, POS target) {
-  ShootBeam({request.PosX, request.PosY}, request.Ability, [this, request, target] {
+  ShootBeam({request.PosX, request.PosY}, target, request.Ability, [this, request, target] {
     if (BaseDol* dol = CreateThrownDol(request, target, true)) LandThrownDol(*dol);
   });
 }
 
-// A shot takes one beat to arrive. A generator that shows its next stone hides it for that time.
-void ClientUser::ShootBeam(POS source, const AbilityInfo& ability, Action on_arrival) {
+// A shot is a lightning beam that takes one beat to arrive. A generator that shows its next stone hides it for that
+// time. A beam from a rail starts at the rail's slot, since no tile stands there.
+void ClientUser::ShootBeam(POS source, POS target, const AbilityInfo& ability, Action on_arrival) {
   Handle<BaseTile> previewing;
   if (!IsRailCode(source) && ability.e_Ability == E_Ability::PreRandGen) {
     previewing = BoardInfo->GetBaseTile(source.x, source.y);
@@ -134,10 +140,22 @@ void ClientUser::ShootBeam(POS source, const AbilityInfo& ability, Action on_arr
     SoundManager::Instance().Play(E_SoundIndex::Generator);
   }
 
+  UILightningAnimFx* beam = CacheResource::Instance().SpawnUILightningAnim(&BoardInfo->GetNode());
+  if (!beam) {
+    if (previewing) previewing->SetActivePreviewDol(true);
+    return;
+  }
   ++beams_in_flight_;
-  Invoke("Invoke_BeamArrival", GameValue::TURN_INTERVAL_TIME(), [this, previewing, on_arrival] {
+  const auto arrive = [self = Handle<ClientUser>(this), previewing, on_arrival = std::move(on_arrival)] {
+    if (!self) return;
     on_arrival();
     if (previewing) previewing->SetActivePreviewDol(true);
-    --beams_in_flight_;
-  });
+    --self->beams_in_flight_;
+  };
+  beam->SetTime(kBeamGrowTime, GameValue::TURN_INTERVAL_TIME(), 0);
+  if (IsRailCode(source)) {
+    beam->PlayEffect(RailWorldPos(*BoardInfo, source), BoardInfo->GetBaseTile(target.x, target.y)->WorldPos(), arrive);
+  } else {
+    beam->PlayEffect(source.x, source.y, target.x, target.y, arrive);
+  }
 }

@@ -2,6 +2,7 @@
 
 #include "core/services/scene_loading_manager.h"
 #include "core/state/my_player_prefs.h"
+#include "data/game_value.h"
 #include "data/ingame_data.h"
 #include "engine/platform/input.h"
 #include "frontend/ads/local_advert.h"
@@ -17,6 +18,12 @@ namespace {
 bool IsGuidedRound() { return !MyPlayerPrefs::InfiniteGame() && MyPlayerPrefs::LobbyGuide() == 1; }
 
 }  // namespace
+
+void KeyController::OnCreate() {
+  const std::vector<std::string>& blocks = GameValue::NoSpaceChangeProduct();
+  if (blocks.size() > 0) BlockCheatKeys[0] = {'S', blocks[0]};
+  if (blocks.size() > 1) BlockCheatKeys[1] = {'D', blocks[1]};
+}
 
 void KeyController::OnUpdate() {
   // An advert covers the game, which must not react behind it.

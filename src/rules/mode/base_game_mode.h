@@ -126,6 +126,7 @@ class BaseGameMode : public Component {
   int i_ModeMaxCount = 0;
   int i_continueCount = 0;
   Handle<BaseInputController> InputCtrl;
+  std::vector<std::string> Array_SyncTarget;  // nothing sets or reads it
   std::array<Handle<BaseSkill>, kSkillSlots> UseSkill;
   std::array<bool, kSkillSlots> IsSkillUsing{};  // used, and not yet applied or cancelled
   std::array<int, kSkillSlots> i_CurSkillPoint{};

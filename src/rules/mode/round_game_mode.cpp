@@ -204,6 +204,7 @@ RoutineHandle RoundGameMode::StartDrawSpaceCheck() {
 Routine RoundGameMode::Coroutine_PlayerChange() {
   if (IngameScene::Instance().IsGameEnd()) co_return;
   b_MyTurn = true;
+  b_ModeCountChange = true;
   co_await Coroutine_UpdateRound(-1);
 
   if (IngameData::IsTutorial() && i_ModeCount <= 0) {

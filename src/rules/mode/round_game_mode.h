@@ -73,6 +73,8 @@ class RoundGameMode final : public BaseGameMode {
   int i_CurRemainTurn = 0;  // placements until the tray refills
   int i_SelectedBlock = -1;
   Handle<RDSInputController> RdsInput;  // null with the draw input
+  bool b_ModeCountChange = false;       // set at every tray change; nothing reads it
+  bool b_IngameTimeInit = false;        // nothing sets or reads it
   bool b_ReservCheckPlay = false;
 
  private:

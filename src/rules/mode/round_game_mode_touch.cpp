@@ -141,6 +141,7 @@ bool RoundGameMode::DrawSingle(Vec2 cell) {
   BaseDol* dol = UserMe->ActivateDol(UserMe->GetFreeObjectIds(1).front(), POS(cell), -1, stone, true);
   if (!dol) return false;
   dol->CreateEffect_Gen();
+  UserMe->AddFirmDolByPush(dol);
   UseUpSelectedBlock();
   return true;
 }
@@ -151,6 +152,7 @@ bool RoundGameMode::DrawGroup(int DrawIndex, std::span<const Vec2> DrawRoute) {
   if (stone.empty() || cells.empty() || IsAnyCellTaken(cells)) return false;
 
   UserMe->SetGroupBlockInfo(stone, DrawIndex, UserMe->GetFreeObjectIds(DrawIndex), ToCells(cells), true, -1);
+  for (const Vec2& cell : cells) UserMe->AddFirmDolByPush(UserMe->GetDol(POS(cell)));
   UseUpSelectedBlock();
   return true;
 }

@@ -8,6 +8,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/protected_store.h"
 #include "engine/platform/sqlite.h"
+#include "engine/scene/node.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
@@ -76,6 +77,19 @@ TEST_F(PrefsTest, KilledProcessLeavesWholeFramesOnly) {
   };
   EXPECT_EXIT(play_until_killed(), testing::KilledBySignal(SIGKILL), "");
   EXPECT_EQ(Stored(), "Coin=10 Key=0 ");
+}
+
+// The commit comes after the nodes' ends, so that what they save is in the frame's one write.
+TEST_F(PrefsTest, WhatANodeSavesAsItIsDestroyedIsInThatFramesCommit) {
+  struct SavesAtTheEnd final : Component {
+    void OnDestroy() override { Prefs::SetInt("Saved", 1); }
+  };
+  Prefs::Open(path_);
+  Node& node = Node::Create();
+  node.Add<SavesAtTheEnd>();
+  node.Destroy();
+  RunFrames();
+  EXPECT_EQ(Stored(), "Saved=1 ");
 }
 
 TEST_F(PrefsTest, FailedCommitWritesNothingAndIsTriedAgain) {

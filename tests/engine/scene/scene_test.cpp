@@ -2,9 +2,13 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/collider.h"
+#include "engine/ui/ui_input.h"
 #include "support/frames.h"
 
 namespace {
@@ -31,6 +35,10 @@ struct Probe final : Component {
   Action on_update;
 };
 
+struct Clicked final : TouchTarget {
+  void OnClick() override { g_events.push_back(GetNode().Name() + " click"); }
+};
+
 Probe& MakeProbe(const char* name = "a") {
   auto& probe = Node::Create(name).Add<Probe>();
   RunFrames();
@@ -45,6 +53,12 @@ Routine After(float seconds, Action action) {
 
 Routine AtOnce() { co_return; }
 
+Routine NoteAndWait(Probe* probe) {
+  probe->Note("first");
+  co_await NextFrame();
+  probe->Note("second");
+}
+
 template <class Awaited>
 Routine Await(Awaited awaited, int64_t* frame) {
   co_await std::move(awaited);
@@ -53,6 +67,13 @@ Routine Await(Awaited awaited, int64_t* frame) {
 
 TEST(Frame, RunsItsPhasesInOrder) {
   Probe& probe = MakeProbe();
+  Node::Create("Camera").Add<Camera>();
+  Node& button = Node::Create("button");
+  button.Add<Collider>().SetSize({1, 1});
+  button.Add<Clicked>();
+  Input::FeedTouchDown(0, {});
+  RunFrames();
+  Input::FeedTouchUp(0);
   Scenes::Register("Extra", [](Node& scene) { scene.AddChild("b").Add<Probe>(); });
   probe.GetNode().Destroy();
   Tween::Value(probe.GetNode(), 0, 1, 1, [&](float) { probe.Note("tween"); });
@@ -61,8 +82,8 @@ TEST(Frame, RunsItsPhasesInOrder) {
   probe.on_update = [&] { probe.Note("update"); };
   Scenes::LoadAdditive("Extra");
   RunFrames();
-  EXPECT_THAT(Events(), ElementsAre("b create", "b enable", "b start", "a update", "a call", "a routine", "a tween",
-                                    "a disable", "a destroy"));
+  EXPECT_THAT(Events(), ElementsAre("b create", "b enable", "b start", "button click", "a update", "a call",
+                                    "a routine", "a tween", "a disable", "a destroy"));
 }
 
 TEST(Frame, AnErrorEndsOnlyItsOwnCallback) {
@@ -144,6 +165,8 @@ TEST(Scenes, AChangeComesNextFrameAndSparesSurvivors) {
 
 TEST(Routines, WaitsTakeWholeFrames) {
   Probe& probe = MakeProbe();
+  probe.StartRoutine(NoteAndWait(&probe));
+  EXPECT_THAT(Events(), ElementsAre("a first"));
   const int64_t start = Clock::FrameCount();
   int64_t zero = 0, beat = 0, ended = 0, part = 0;
   probe.StartRoutine(Await(Seconds(0), &zero));

@@ -85,4 +85,37 @@ TEST(TweenComponent, ANewOneReplacesTheRunningOneOfItsKind) {
   EXPECT_EQ(finished, 1);
 }
 
+TEST(TweenComponent, PingPongsPlaysBackAndWaitsForItsDelayAnew) {
+  Node& node = Node::Create();
+  auto& tween = TweenPosition::Begin(node, 1, {0, 0, 0}, {100, 0, 0});
+  int finished = 0;
+  tween.on_finished = [&] { ++finished; };
+  tween.style = TweenComponent::Style::PingPong;
+  const auto x = [&] { return node.LocalPosition().x; };
+  RunSeconds(1.5);
+  EXPECT_NEAR(x(), 50, 1e-2f);
+  RunSeconds(0.75);
+  EXPECT_NEAR(x(), 25, 1e-2f);
+
+  tween.style = TweenComponent::Style::Once;
+  RunSeconds(1);
+  EXPECT_EQ(x(), 100);
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(tween.Enabled());
+
+  tween.PlayReverse();
+  RunSeconds(0.25);
+  EXPECT_NEAR(x(), 75, 1e-2f);
+  RunSeconds(1);
+  EXPECT_EQ(x(), 0);
+  EXPECT_EQ(finished, 2);
+
+  tween.delay = 0.5f;
+  tween.Restart();
+  RunSeconds(0.25);
+  EXPECT_EQ(x(), 0);
+  RunSeconds(0.5);
+  EXPECT_NEAR(x(), 25, 1e-2f);
+}
+
 }  // namespace

@@ -124,6 +124,13 @@ void BuildPause(Node& node, PopupPause& popup) {
   popup.label_BlockDrawView = AddLabel(row, "Label", "UI_Pause_DrawView", {-kButtonWidth / 2, 0},
                                        {.size = 34, .box = {380, 0}, .pivot = Pivot::Left});
   popup.toggle_BlockDrawView = AddSwitch(row, "Toggle", {204, 0}, HANDLER(popup, OnChanged_BlockDrawView));
+
+  // The generous-draw switch has no effect on play, so its row is never shown.
+  Node& generous = AddGroup(content, "GenerousDraw", {0, -348});
+  generous.SetActive(false);
+  popup.label_GenerousDraw = AddLabel(generous, "Label", "UI_Pause_GenerousDraw", {-kButtonWidth / 2, 0},
+                                      {.size = 34, .box = {380, 0}, .pivot = Pivot::Left});
+  popup.toggle_GenerousDraw = AddSwitch(generous, "Toggle", {204, 0}, HANDLER(popup, OnChanged_GenerousDrawAllowed));
 }
 
 }  // namespace
