@@ -53,7 +53,8 @@ UIDecoAura& AddAura(Node& parent, float size) {
 void BuildGiftBox(Node& node) {
   auto& box = node.Add<UIGiftBoxAnim>();
   box.decoAura = AddAura(node, 420);
-  Sprite& closed = AddPart(node, "Main", "icon_gift", {0, -40}, Vec2(170), kWhite, 5);
+  // The closed box hides the items that wait inside it; they come out over the open box.
+  Sprite& closed = AddPart(node, "Main", "icon_gift", {0, -40}, Vec2(170), kWhite, 9);
   closed.SetMaterial(Material::Make("Flash"));
   Node& opened = node.AddChild("Sapa");
   opened.SetLocalPosition(0, -40);
