@@ -7,6 +7,7 @@
 #include "effects/rewards/reward_anims.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/sprite.h"
 #include "ingame/hud/counting_labels.h"
 #include "support/frames.h"
@@ -106,6 +107,20 @@ TEST_F(Rewards, ATreeOfThreeLevelsReachesFullHeightInThreeBranchTimes) {
   EXPECT_EQ(branch->LocalScale(), Vec3(1));
   RunSeconds(1.3);
   EXPECT_NEAR(leaf.LocalScale().x, 1, 0.01f);
+}
+
+TEST_F(Rewards, ASmallAuraStoppedBeforeItHasGrownStopsPulsingToo) {
+  auto& aura = Make<UIDecoSmallAura>("SmallAura");
+  RunFrames();
+  aura.Play();
+  RunSeconds(0.5);
+  aura.Stop();
+  RunSeconds(1.5);
+  const Node& root = aura.GetNode();
+  EXPECT_EQ(root.FindChild("Aura")->LocalScale(), Vec3(0)) << "it never grew";
+  for (const Sprite* sprite : root.GetAllInChildren<Sprite>(true)) {
+    EXPECT_FALSE(Tween::IsTweening(sprite->GetNode())) << sprite->GetNode().Name();
+  }
 }
 
 TEST_F(Rewards, TheEffectSceneReplaysItsCopiesUntilItGoes) {

@@ -37,6 +37,17 @@ TEST_F(HudCounters, AScoreCountsTenAStepTowardsItsTargetAndStopsOnIt) {
   EXPECT_EQ(Shown().Text(), "975");
 }
 
+TEST_F(HudCounters, AScoreSpendsTheTicksOfALongFrameAndDoesNotJumpAtItsNextGain) {
+  auto& score = WithLabel<LabelScore>();
+  RunFrames();
+  score.SetScore(20);
+  Engine::Step(0.3);  // nine ticks come due, two of them count
+  EXPECT_EQ(score.ShownScore(), 20);
+  score.AddScore(100);
+  RunFrames();
+  EXPECT_LE(score.ShownScore(), 30);
+}
+
 TEST_F(HudCounters, AClockReadsInTwoFields) {
   const std::pair<int, std::string_view> cases[] = {
       {86400 + 3600 + 61, "01d01h"}, {3601, "01:00"}, {3600, "60:00"}, {59, "00:59"}, {0, "00:00"}};

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kColumns = 6;
 constexpr Vec2 kGridCorner{-350, 520};
-constexpr Vec2 kGridStep{140, -150};
+constexpr Vec2 kGridStep{140, -140};
 constexpr float kFrameScale = 100;  // the frame counts in cells of 0.7
 
 void AddCounters(Node& screen) {
@@ -99,7 +99,7 @@ void BuildEffectTestScene(Node& root) {
   }
 
   const std::pair<std::string_view, Vec2> rewards[] = {
-      {"GiftBox", {-300, -620}}, {"StatReward", {-40, -620}}, {"SmallAura", {190, -600}}, {"MirrorBall", {360, -600}}};
+      {"GiftBox", {-300, -660}}, {"StatReward", {-40, -660}}, {"SmallAura", {190, -640}}, {"MirrorBall", {360, -640}}};
   for (const auto& [name, place] : rewards)
     AddCopy(screen, *Template::Find("Prefabs/Reward/" + std::string(name)), place, 0.5f);
 }

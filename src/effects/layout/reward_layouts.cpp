@@ -53,7 +53,8 @@ UIDecoAura& AddAura(Node& parent, float size) {
 void BuildGiftBox(Node& node) {
   auto& box = node.Add<UIGiftBoxAnim>();
   box.decoAura = AddAura(node, 420);
-  Sprite& closed = AddPart(node, "Main", "icon_gift", {0, -40}, Vec2(170), kWhite, 5);
+  // The closed box hides the items that wait inside it; they come out over the open box.
+  Sprite& closed = AddPart(node, "Main", "icon_gift", {0, -40}, Vec2(170), kWhite, 9);
   closed.SetMaterial(Material::Make("Flash"));
   Node& opened = node.AddChild("Sapa");
   opened.SetLocalPosition(0, -40);
@@ -83,7 +84,7 @@ void BuildStatReward(Node& node) {
   Node& tree = node.AddChild("Tree");
   tree.SetLocalPosition(0, -120);
   for (const float degrees : {-50.0f, 0.0f, 50.0f}) AddBranch(tree, {}, 110, degrees, 2);
-  AddPart(tree, "Ribbon", "ribbon", {}, {200, 64}, kit::kRose, 8);
+  AddPart(tree, "Ribbon", "reward_ribbon", {}, {220, 66}, kWhite, 8);
   reward.decoLeaf = tree.Add<UIDecoReward>();
   AddPart(node, "Main", "star_big", {0, -10}, Vec2(150), kWhite, 2);
   AddItemsAndLandings(node, reward);

@@ -113,10 +113,12 @@ void UIDecoSmallAura::Play() {
   }
 }
 
-// A stop before the aura has grown also keeps it from starting to turn.
+// A stop before the aura has grown also keeps it from starting to turn, and ends the pulses that have already begun:
+// with no turn to cancel, no later stop would reach them.
 void UIDecoSmallAura::Stop() {
+  const bool growing = trsAura && Tween::IsTweening(*trsAura);
   if (trsAura) Tween::Cancel(*trsAura);
-  if (!animRotation) return;
+  if (!animRotation && !growing) return;
   Cancel(animRotation);
   for (const auto* group : {&mainSprites, &beamSprites}) {
     for (const Handle<Node>& sprite : *group) Tween::Cancel(*sprite);

@@ -37,11 +37,12 @@ void LabelScore::OnStart() {
   if (isTest && IsInEffectTestScene()) StartRoutine(TestFx(), "TestFx");
 }
 
-// Moves a fixed step a tick, so that a big gain takes a while to count up.
+// Moves a fixed step a tick, so that a big gain takes a while to count up. The ticks of a frame are all spent, also
+// those after the target, so that the next gain does not start with a jump.
 void LabelScore::OnUpdate() {
   if (tmpScore == realScore) return;
   delta += std::min(1.0f, Clock::DeltaTime());
-  while (delta > rate && tmpScore != realScore) {
+  while (delta > rate) {
     delta = rate > 0 ? delta - rate : 0;
     tmpScore = realScore > tmpScore ? std::min(realScore, tmpScore + pointUpdateRate)
                                     : std::max(realScore, tmpScore - pointUpdateRate);
