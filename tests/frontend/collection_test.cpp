@@ -252,6 +252,20 @@ TEST_F(BuyPopups, TheGaugeCountsUpToTheEntrysPieces) {
   EXPECT_TRUE(Shows(top.obj_GaugeLevelUpBg));
 }
 
+// A window closed while its picture was still to spring up shows nothing of that item the next time it opens.
+TEST_F(BuyPopups, AQuicklyClosedRevealLeavesTheNextItemAlone) {
+  OpenPage();
+  Confirm(602005, 1);
+  driver->Wait(0.2);
+  PopupScene::Instance().CloseAll(false);
+  driver->Wait(0.2);
+  PopupBuyConfirm& goods = Confirm(100001, 3);
+  driver->Wait(3);
+  EXPECT_FALSE(Shows(goods.obj_Gauge));
+  EXPECT_FALSE(Shows(goods.obj_New));
+  EXPECT_TRUE(Shows(goods.label_Count->GetNode()));
+}
+
 TEST_F(BuyPopups, AShopRowShowsItsContentsAndPriceAndAsksForMoreMoney) {
   OpenPage({{"Ruby", "10"}});
   PopupBuyDetail& detail = Detail(400101);  // three contents for 30 rubies, 15% off

@@ -126,16 +126,16 @@ void PopupBuyConfirm::OnDisable() {
   GetNode().SetLocalRotation(Quat());
   for (TweenComponent* tween : GetNode().GetAllInChildren<TweenComponent>(true)) tween->SetEnabled(false);
   Tween::Cancel(GetNode());
+  // A picture still to spring up would otherwise start its gauge in the next opening, over another item.
+  for (Sprite* picture : Pictures()) Tween::Cancel(picture->GetNode());
   GetNode().SetLocalScale(0.0f);
   StopAllRoutines();
 }
 
 void PopupBuyConfirm::SetInfo(int ItemIndex, int Count, std::string_view MsgKey) {
-  for (Sprite* picture :
-       {sprite_SkillItem.Get(), sprite_GoodsItem.Get(), sprite_DolCollection.Get(), sprite_GimmickCollection.Get(),
-        sprite_BuffCollection.Get(), sprite_CapsuleCollection.Get()}) {
-    picture->GetNode().Hide();
-  }
+  for (Sprite* picture : Pictures()) picture->GetNode().Hide();
+  // A skill or a buff before may have left it hidden.
+  label_Count->GetNode().Show();
 
   switch (Helper::GetItemType(ItemIndex)) {
     case E_ItemType::Collections: {
@@ -187,6 +187,11 @@ void PopupBuyConfirm::SetInfo(int ItemIndex, int Count, std::string_view MsgKey)
   label_Count->SetText(Helper::GetAppendString("x{0}", Count));
   label_BuyConfirm->GetNode().SetActive(!MsgKey.empty());
   if (!MsgKey.empty()) label_BuyConfirm->SetText(Helper::GetLangString(MsgKey));
+}
+
+std::array<Sprite*, 6> PopupBuyConfirm::Pictures() const {
+  return {sprite_SkillItem.Get(),         sprite_GoodsItem.Get(),      sprite_DolCollection.Get(),
+          sprite_GimmickCollection.Get(), sprite_BuffCollection.Get(), sprite_CapsuleCollection.Get()};
 }
 
 void PopupBuyConfirm::PlayReveal(Sprite& picture, int ItemIndex) {

@@ -50,6 +50,7 @@ class PopupBuyConfirm final : public PopupBase {
   Handle<Label> label_GaugeCount;
 
  private:
+  std::array<Sprite*, 6> Pictures() const;
   // A skill or a buff: the window shakes, the picture springs up, and then the gauge fills.
   void PlayReveal(Sprite& picture, int ItemIndex);
   Routine Coroutine_Gauge(int ItemIndex);
