@@ -117,7 +117,7 @@ void PopupNotEnoughCoin::SetInfo(bool IsCoin) { label_Desc->SetText(IsCoin ? s_N
 void PopupBuyConfirm::Open(int CurPopupCount, Action _callBackClose) {
   PopupBase::Open(CurPopupCount, std::move(_callBackClose));
   GetNode().SetLocalScale(0.0f);
-  Tween::Scale(GetNode(), 1.0f, kConfirmOpenSeconds).SetEase(Ease::OutBack);
+  Tween::Scale(GetNode(), 1.0f, kConfirmOpenSeconds).SetEase(Ease::InBounce);
   obj_New->Hide();
   obj_Gauge->Hide();
 }
@@ -206,7 +206,7 @@ void PopupBuyConfirm::PlayReveal(Sprite& picture, int ItemIndex) {
   picture.GetNode().SetLocalScale(0.0f);
   Tween::Scale(picture.GetNode(), 1.0f, kRevealSeconds)
       .SetDelay(kRevealDelay)
-      .SetEase(Ease::OutBack)
+      .SetEase(Ease::InBounce)
       .OnComplete([this, ItemIndex, popup = Handle<PopupBuyConfirm>(*this)] {
         if (!popup) return;
         const MyCollection::Collection* entry = MyCollection::GetInfo(ItemIndex);
@@ -260,7 +260,7 @@ Routine PopupBuyConfirm::Coroutine_Gauge(int ItemIndex) {
 void PopupBuyDetail::Open(int CurPopupCount, Action _callBackClose) {
   PopupBase::Open(CurPopupCount, std::move(_callBackClose));
   GetNode().SetLocalScale(0.0f);
-  Tween::Scale(GetNode(), 1.0f, kDetailOpenSeconds).SetEase(Ease::OutBack);
+  Tween::Scale(GetNode(), 1.0f, kDetailOpenSeconds).SetEase(Ease::InBounce);
 }
 
 void PopupBuyDetail::OnDisable() {
