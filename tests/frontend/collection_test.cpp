@@ -211,6 +211,12 @@ class BuyPopups : public Collection {
     driver->Wait(1);
     return *popup;
   }
+
+  // The sprite of the content's picture, or empty when none shows.
+  static std::string Picture(const PopupBuyDetail::BuyDetailInfo& detail) {
+    const Sprite* picture = detail.trans->GetInChildren<Sprite>();
+    return picture ? picture->SpriteName() : "";
+  }
 };
 
 TEST_F(BuyPopups, GoodsShowAtOnceWithTheirCountAndNoGauge) {
@@ -273,7 +279,7 @@ TEST_F(BuyPopups, AShopRowShowsItsContentsAndPriceAndAsksForMoreMoney) {
   EXPECT_TRUE(Shows(detail.c_DetailPack[2].obj_Parent));
   EXPECT_EQ(detail.c_DetailPack[2].Array_Detail[0].label->Text(), "x 1000");
   EXPECT_EQ(detail.c_DetailPack[2].Array_Detail[2].label->Text(), "x 2~5");
-  EXPECT_EQ(detail.c_DetailPack[2].Array_Detail[2].picture->SpriteName(), "skill_hammer");
+  EXPECT_EQ(Picture(detail.c_DetailPack[2].Array_Detail[2]), "skill_hammer");
   EXPECT_TRUE(Shows(detail.obj_BuyRuby));
   EXPECT_FALSE(Shows(detail.obj_BuyCoin));
   EXPECT_EQ(detail.label_BuyCount->Text(), "30");
@@ -284,6 +290,9 @@ TEST_F(BuyPopups, AShopRowShowsItsContentsAndPriceAndAsksForMoreMoney) {
   ASSERT_TRUE(AwaitPopup(E_Popup::NotEnoughCoin));
   EXPECT_THAT(driver->Labels(), Contains("You do not have enough rubies."));
   PopupScene::Instance().CloseAll(false);
+  // The contents' pictures go back to their pool with the window.
+  for (const auto& place : detail.c_DetailPack[2].Array_Detail)
+    EXPECT_EQ(place.trans->GetInChildren<Sprite>(true), nullptr);
 
   MyPlayerPrefs::SetRuby(30);
   bool closed_for_purchase = false;

@@ -1,5 +1,7 @@
 #include "frontend/popups/buy_popups.h"
 
+#include "board/cache_resource.h"
+#include "core/services/object_pool_manager.h"
 #include "core/services/sound_manager.h"
 #include "core/state/my_collection.h"
 #include "core/state/my_player_prefs.h"
@@ -32,6 +34,8 @@ constexpr float kShakeDelay = 0.5f;
 constexpr float kRevealSeconds = 0.5f;
 constexpr float kRevealDelay = 0.8f;
 constexpr int kTitleBoxDigit = 5;
+constexpr float kContentSize = 96.0f;
+constexpr int kContentDepth = 10;  // over the content's well
 
 constexpr Color kPriceShort{1.0f, 0.0f, 0.0f, 1.0f};
 
@@ -66,24 +70,40 @@ std::string CollectionPicture(const Table::CollectionInfo& row) {
   }
 }
 
-// The picture of any item of a shop row; empty when there is none.
-std::string ItemPicture(int item_id) {
+struct ItemLook {
+  std::string sprite;
+  E_SpriteObject kind = E_SpriteObject::Goods;
+};
+
+E_SpriteObject CollectionKind(E_CollectionApplyType apply) {
+  switch (apply) {
+    case E_CollectionApplyType::Skill: return E_SpriteObject::SkillItem;
+    case E_CollectionApplyType::Gimmick: return E_SpriteObject::Gimmick;
+    case E_CollectionApplyType::Buff: return E_SpriteObject::Buff;
+    case E_CollectionApplyType::Capsule: return E_SpriteObject::Capsule;
+    default: return E_SpriteObject::Dol;
+  }
+}
+
+// The picture of any item of a shop row, and the kind of template that shows it; no sprite when there is none.
+ItemLook ItemPicture(int item_id) {
   const std::vector<std::string>& kinds = GameValue::CollecttionTypeResourceName();
-  if (item_id >= 1 && item_id <= 999) return item_id <= std::ssize(kinds) ? kinds[item_id - 1] : "";
+  if (item_id >= 1 && item_id <= 999) return {item_id <= std::ssize(kinds) ? kinds[item_id - 1] : ""};
   switch (Helper::GetItemType(item_id)) {
     case E_ItemType::Collections: {
       const Table::CollectionInfo* row = Tables().GetCollectionInfo(item_id);
-      return row ? CollectionPicture(*row) : "";
+      if (!row) return {};
+      return {CollectionPicture(*row), CollectionKind(row->e_ApplyType)};
     }
     case E_ItemType::SkillItem: {
       const Table::SkillItemInfo* item = Tables().GetSkillItemInfo(item_id);
-      return item ? item->s_Resource : "";
+      return {item ? item->s_Resource : "", E_SpriteObject::SkillItem};
     }
     case E_ItemType::Goods: {
       const Table::GoodsInfo* goods = Tables().GetGoodsInfo(item_id);
-      return goods ? goods->s_Resource : "";
+      return {goods ? goods->s_Resource : ""};
     }
-    default: return "";
+    default: return {};
   }
 }
 
@@ -264,10 +284,14 @@ void PopupBuyDetail::Open(int CurPopupCount, Action _callBackClose) {
 }
 
 void PopupBuyDetail::OnDisable() {
-  for (BuyDetailPack& pack : c_DetailPack) {
-    for (BuyDetailInfo& detail : pack.Array_Detail) detail.picture->GetNode().Hide();
-  }
+  ReturnSprites();
   GetNode().SetLocalScale(0.0f);
+}
+
+void PopupBuyDetail::ReturnSprites() {
+  for (const Handle<Node>& picture : std::exchange(list_CreateSprite, {})) {
+    if (picture) ObjectPoolManager::Instance().Recycle(picture.Get());
+  }
 }
 
 void PopupBuyDetail::SetInfo(const Table::ShopInfo& TableInfo) {
@@ -289,6 +313,7 @@ void PopupBuyDetail::SetTitle() {
 }
 
 void PopupBuyDetail::SetDetailInfo() {
+  ReturnSprites();
   for (BuyDetailPack& pack : c_DetailPack) pack.obj_Parent->Hide();
   const std::vector<Table::ShopBuyItemInfo>& contents = TableShopInfo->Array_BuyInfo;
   const int count = static_cast<int>(contents.size());
@@ -299,10 +324,17 @@ void PopupBuyDetail::SetDetailInfo() {
     const Table::ShopBuyItemInfo& item = contents[i];
     BuyDetailInfo& detail = pack.Array_Detail[i];
     detail.label->SetText("");
-    const std::string picture = ItemPicture(item.i_ItemId);
-    detail.picture->GetNode().SetActive(!picture.empty());
-    if (picture.empty()) continue;
-    detail.picture->SetSpriteName(picture);
+    const ItemLook look = ItemPicture(item.i_ItemId);
+    if (look.sprite.empty()) continue;
+    Sprite* picture = CacheResource::Instance().SpawnSprite(look.kind, detail.trans.Get());
+    if (!picture) continue;
+    list_CreateSprite.emplace_back(picture->GetNode());
+    picture->SetSpriteName(look.sprite);
+    picture->SetSize(Vec2(kContentSize));
+    picture->SetDepth(kContentDepth);
+    if (Node* inner = picture->GetNode().FindChild("Sprite")) {
+      if (Sprite* sprite = inner->Get<Sprite>()) sprite->SetDepth(kContentDepth + 1);
+    }
     detail.label->SetText(item.i_MinCount == item.i_MaxCount
                               ? Helper::GetAppendString("x {0}", item.i_MinCount)
                               : Helper::GetAppendString("x {0}~{1}", item.i_MinCount, item.i_MaxCount));
