@@ -209,6 +209,21 @@ TEST_F(Patcher, AnInterruptedPatchDoesNotCountAsDone) {
   EXPECT_EQ(MyPlayerPrefs::PatchVer(), 4);
 }
 
+// Patches up to the client's own build come with it: nothing is fetched, and the device keeps its patch version.
+TEST_F(Patcher, PatchesThatTheBuildHoldsOnlyCheckTheCache) {
+  MyPlayerPrefs::SetPatchVer(0);
+  Check();
+  ASSERT_EQ(MyPlayerPrefs::PatchVer(), 3);
+  GameManager::i_ClientVer = 5;
+  Serve("dev/AOS/PatchVerList.txt", "5/4/3/2/1");
+  ForgetAsked();
+  Check();
+  EXPECT_TRUE(logged_in);
+  EXPECT_EQ(MyPlayerPrefs::PatchVer(), 3);
+  EXPECT_THAT(Asked(), Not(Contains("/dev/AOS/5/PatchLog.txt")));
+  EXPECT_EQ(*Object("ui", "lobby"), "lobby v1");
+}
+
 TEST_F(Patcher, AFailedBundleLeadsToOneFullDownloadAndStopsWhenThatFailsToo) {
   MyPlayerPrefs::SetPatchVer(0);
   Check();

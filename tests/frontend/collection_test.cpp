@@ -211,6 +211,12 @@ class BuyPopups : public Collection {
     driver->Wait(1);
     return *popup;
   }
+
+  // The sprite of the content's picture, or empty when none shows.
+  static std::string Picture(const PopupBuyDetail::BuyDetailInfo& detail) {
+    const Sprite* picture = detail.trans->GetInChildren<Sprite>();
+    return picture ? picture->SpriteName() : "";
+  }
 };
 
 TEST_F(BuyPopups, GoodsShowAtOnceWithTheirCountAndNoGauge) {
@@ -252,6 +258,20 @@ TEST_F(BuyPopups, TheGaugeCountsUpToTheEntrysPieces) {
   EXPECT_TRUE(Shows(top.obj_GaugeLevelUpBg));
 }
 
+// A window closed while its picture was still to spring up shows nothing of that item the next time it opens.
+TEST_F(BuyPopups, AQuicklyClosedRevealLeavesTheNextItemAlone) {
+  OpenPage();
+  Confirm(602005, 1);
+  driver->Wait(0.2);
+  PopupScene::Instance().CloseAll(false);
+  driver->Wait(0.2);
+  PopupBuyConfirm& goods = Confirm(100001, 3);
+  driver->Wait(3);
+  EXPECT_FALSE(Shows(goods.obj_Gauge));
+  EXPECT_FALSE(Shows(goods.obj_New));
+  EXPECT_TRUE(Shows(goods.label_Count->GetNode()));
+}
+
 TEST_F(BuyPopups, AShopRowShowsItsContentsAndPriceAndAsksForMoreMoney) {
   OpenPage({{"Ruby", "10"}});
   PopupBuyDetail& detail = Detail(400101);  // three contents for 30 rubies, 15% off
@@ -259,7 +279,7 @@ TEST_F(BuyPopups, AShopRowShowsItsContentsAndPriceAndAsksForMoreMoney) {
   EXPECT_TRUE(Shows(detail.c_DetailPack[2].obj_Parent));
   EXPECT_EQ(detail.c_DetailPack[2].Array_Detail[0].label->Text(), "x 1000");
   EXPECT_EQ(detail.c_DetailPack[2].Array_Detail[2].label->Text(), "x 2~5");
-  EXPECT_EQ(detail.c_DetailPack[2].Array_Detail[2].picture->SpriteName(), "skill_hammer");
+  EXPECT_EQ(Picture(detail.c_DetailPack[2].Array_Detail[2]), "skill_hammer");
   EXPECT_TRUE(Shows(detail.obj_BuyRuby));
   EXPECT_FALSE(Shows(detail.obj_BuyCoin));
   EXPECT_EQ(detail.label_BuyCount->Text(), "30");
@@ -270,6 +290,9 @@ TEST_F(BuyPopups, AShopRowShowsItsContentsAndPriceAndAsksForMoreMoney) {
   ASSERT_TRUE(AwaitPopup(E_Popup::NotEnoughCoin));
   EXPECT_THAT(driver->Labels(), Contains("You do not have enough rubies."));
   PopupScene::Instance().CloseAll(false);
+  // The contents' pictures go back to their pool with the window.
+  for (const auto& place : detail.c_DetailPack[2].Array_Detail)
+    EXPECT_EQ(place.trans->GetInChildren<Sprite>(true), nullptr);
 
   MyPlayerPrefs::SetRuby(30);
   bool closed_for_purchase = false;

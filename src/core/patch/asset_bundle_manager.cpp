@@ -231,7 +231,9 @@ void AssetBundleManager::Finish(int server_version) {
     if (!redownloaded_) ReAllDownload();
     return;
   }
+  // Only a download moves the device to the server's patch; a check of the cache leaves the stored one.
+  const bool downloaded = i_PatchVer == 0 || !m_iPatchVer.empty();
   i_PatchVer = std::max(i_PatchVer, server_version);
-  MyPlayerPrefs::SetPatchVer(i_PatchVer);
+  if (downloaded) MyPlayerPrefs::SetPatchVer(i_PatchVer);
   Scenes::Load("Login");
 }

@@ -9,6 +9,7 @@ using namespace kit;
 namespace {
 
 constexpr float kWidth = 720.0f;
+constexpr float kDetailHeight = 560.0f;
 
 Label& AddMessage(Node& parent, std::string_view text, float y, float height = 160) {
   return AddLabel(parent, "Label_Desc", text, {0, y}, {.size = 36, .box = {620, height}});
@@ -72,14 +73,13 @@ void BuildBuyConfirm(Node& node, PopupBuyConfirm& popup) {
 void AddPacks(Node& window, PopupBuyDetail& popup) {
   for (int count = 1; count <= std::ssize(popup.c_DetailPack); ++count) {
     PopupBuyDetail::BuyDetailPack& pack = popup.c_DetailPack[count - 1];
-    pack.obj_Parent = AddGroup(window, "Pack", {0, 40});
+    pack.obj_Parent = AddGroup(window, "Pack", {0, 10});
     for (int i = 0; i < count; ++i) {
       Node& place =
           AddSprite(*pack.obj_Parent, "Detail", "well", {(i - (count - 1) / 2.0f) * 150, 0}, {136, 170}, kCardDepth + 1)
               .GetNode();
       PopupBuyDetail::BuyDetailInfo& detail = pack.Array_Detail.emplace_back();
-      detail.trans = place;
-      detail.picture = AddSprite(place, "Sprite", "", {0, 18}, {96, 96}, kIconDepth);
+      detail.trans = AddGroup(place, "Icon", {0, 18});
       detail.label = AddLabel(place, "Label", "", {0, -58}, {26, kWhite, {130, 0}});
     }
   }
@@ -93,24 +93,24 @@ Node& AddPrice(Node& button, std::string_view name, std::string_view icon) {
 }
 
 void BuildBuyDetail(Node& node, PopupBuyDetail& popup) {
-  Node& window = AddWindow(node, {kWidth, 640});
-  popup.label_Title = AddTitle(window, "Label_Title", "", {0, 236});
-  popup.sprite_TitleBox = AddSprite(window, "TitleBox", "", {0, 236}, {360, 110});
-  popup.label_Desc = AddLabel(window, "Label_Desc", "UI_BuyDetail_Desc", {0, 164}, {28, kQuietText, {600, 0}});
+  Node& window = AddWindow(node, {kWidth, kDetailHeight});
+  popup.label_Title = AddTitle(window, "Label_Title", "", {0, 196});
+  popup.sprite_TitleBox = AddSprite(window, "TitleBox", "", {0, 196}, {360, 110});
+  popup.label_Desc = AddLabel(window, "Label_Desc", "UI_BuyDetail_Desc", {0, 124}, {28, kQuietText, {600, 0}});
   AddPacks(window, popup);
 
-  Sprite& sale = AddSprite(window, "Sale", "ribbon", {286, -212}, {140, 64}, kControlDepth);
+  Sprite& sale = AddSprite(window, "Sale", "ribbon", {286, -182}, {140, 64}, kControlDepth);
   sale.SetColor(kRose);
   popup.obj_Sale = sale.GetNode();
   popup.label_Sale = AddLabel(sale.GetNode(), "Label_Sale", "", {}, {28, kWhite, {130, 0}});
 
-  Button& buy = AddButton(window, "Button_Buy", "", {0, -212}, 400, Tone::Yellow, HANDLER(popup, OnClicked_Buy));
+  Button& buy = AddButton(window, "Button_Buy", "", {0, -182}, 400, Tone::Violet, HANDLER(popup, OnClicked_Buy));
   popup.obj_BuyCoin = AddPrice(buy.GetNode(), "Coin", "icon_coin");
   popup.obj_BuyRuby = AddPrice(buy.GetNode(), "Ruby", "icon_ruby");
   popup.obj_BuyCash = AddPrice(buy.GetNode(), "Cash", "");
   popup.label_BuyCount = LabelOf(buy);
-  AddIconButton(window, "Button_Close", "icon_close", Vec2(kWidth, 640) / 2.0f - 24.0f, HANDLER(popup, OnClicked_Close),
-                "button_round");
+  AddIconButton(window, "Button_Close", "icon_close", Vec2(kWidth, kDetailHeight) / 2.0f - 24.0f,
+                HANDLER(popup, OnClicked_Close), "button_round");
   popup.KeepLocalised({popup.label_Desc.Get()});
 }
 

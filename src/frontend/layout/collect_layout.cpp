@@ -20,7 +20,7 @@ constexpr int kGridDepth = 2;  // panels of the page's scroll views
 constexpr float kPulse = 1.12f;
 
 // The slots and the skill grid sit between the reward strip and the object grid.
-constexpr float kRewardsY = 392;
+constexpr float kRewardsY = 400;
 constexpr float kSlotsY = 120;
 constexpr float kSkillsY = -114;
 constexpr float kObjectsY = -440;
@@ -63,11 +63,11 @@ void BuildEmptyCell(Node& node) { AddSprite(node, "Plate", "well", {}, {136, 160
 
 void BuildRewardCell(Node& node) {
   auto& cell = node.Add<UI_LevelReward>();
-  AddSprite(node, "Plate", "well", {}, {120, 168}, kCardDepth);
+  AddSprite(node, "Plate", "well", {}, {120, 176}, kCardDepth);
   cell.thislabel = AddLabel(node, "Label_Level", "", {0, 56}, {26, kWhite, {110, 0}});
   cell.sprite_Icon = AddSprite(node, "Icon", "Ruby", {0, -31}, {70, 70}, kIconDepth);
   MakeButton(*cell.sprite_Icon, HANDLER(cell, OnClicked_Reward));
-  cell.label_RewardCount = AddLabel(node, "Label_Count", "", {0, -72}, {24, kWhite, {110, 0}});
+  cell.label_RewardCount = AddLabel(node, "Label_Count", "", {0, -76}, {24, kWhite, {110, 0}});
   cell.label_Exp = AddLabel(node, "Label_Exp", "", {0, 22}, {20, kQuietText, {110, 0}});
 }
 
@@ -76,7 +76,7 @@ const Template& CellTemplate(std::string_view name, void (*build)(Node&)) {
 }
 
 void AddRewards(Node& page, Page_Collect& collect) {
-  Node& card = AddCard(page, "Rewards", {0, kRewardsY}, {kWidth, 300}).GetNode();
+  Node& card = AddCard(page, "Rewards", {0, kRewardsY}, {kWidth, 280}).GetNode();
   Sprite& trough = AddSprite(card, "ExpBar", "bar", {0, 118}, {760, 30}, kControlDepth);
   collect.sprite_ExpGauge = AddSprite(trough.GetNode(), "Fill", "bar_fill", {-372, 0}, {744, 18}, kControlDepth + 1);
   collect.sprite_ExpGauge->SetPivot(Pivot::Left);

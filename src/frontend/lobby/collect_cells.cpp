@@ -193,7 +193,7 @@ void UI_LevelReward::CancelTween() {
 }
 
 void UI_LevelReward::InvokeShake() {
-  const float degrees = static_cast<float>(Random::Int(-10, 9));
+  const float degrees = static_cast<float>(Random::Int(-10, 10));
   shake_ = Tween::RotateAround(sprite_Icon->GetNode(), {0, 0, 1}, degrees, 0.1f)
                .SetEase(Ease::Shake)
                .SetRepeat(2)

@@ -1,5 +1,7 @@
 #include "frontend/popups/buy_popups.h"
 
+#include "board/cache_resource.h"
+#include "core/services/object_pool_manager.h"
 #include "core/services/sound_manager.h"
 #include "core/state/my_collection.h"
 #include "core/state/my_player_prefs.h"
@@ -32,6 +34,8 @@ constexpr float kShakeDelay = 0.5f;
 constexpr float kRevealSeconds = 0.5f;
 constexpr float kRevealDelay = 0.8f;
 constexpr int kTitleBoxDigit = 5;
+constexpr float kContentSize = 96.0f;
+constexpr int kContentDepth = 10;  // over the content's well
 
 constexpr Color kPriceShort{1.0f, 0.0f, 0.0f, 1.0f};
 
@@ -66,24 +70,40 @@ std::string CollectionPicture(const Table::CollectionInfo& row) {
   }
 }
 
-// The picture of any item of a shop row; empty when there is none.
-std::string ItemPicture(int item_id) {
+struct ItemLook {
+  std::string sprite;
+  E_SpriteObject kind = E_SpriteObject::Goods;
+};
+
+E_SpriteObject CollectionKind(E_CollectionApplyType apply) {
+  switch (apply) {
+    case E_CollectionApplyType::Skill: return E_SpriteObject::SkillItem;
+    case E_CollectionApplyType::Gimmick: return E_SpriteObject::Gimmick;
+    case E_CollectionApplyType::Buff: return E_SpriteObject::Buff;
+    case E_CollectionApplyType::Capsule: return E_SpriteObject::Capsule;
+    default: return E_SpriteObject::Dol;
+  }
+}
+
+// The picture of any item of a shop row, and the kind of template that shows it; no sprite when there is none.
+ItemLook ItemPicture(int item_id) {
   const std::vector<std::string>& kinds = GameValue::CollecttionTypeResourceName();
-  if (item_id >= 1 && item_id <= 999) return item_id <= std::ssize(kinds) ? kinds[item_id - 1] : "";
+  if (item_id >= 1 && item_id <= 999) return {item_id <= std::ssize(kinds) ? kinds[item_id - 1] : ""};
   switch (Helper::GetItemType(item_id)) {
     case E_ItemType::Collections: {
       const Table::CollectionInfo* row = Tables().GetCollectionInfo(item_id);
-      return row ? CollectionPicture(*row) : "";
+      if (!row) return {};
+      return {CollectionPicture(*row), CollectionKind(row->e_ApplyType)};
     }
     case E_ItemType::SkillItem: {
       const Table::SkillItemInfo* item = Tables().GetSkillItemInfo(item_id);
-      return item ? item->s_Resource : "";
+      return {item ? item->s_Resource : "", E_SpriteObject::SkillItem};
     }
     case E_ItemType::Goods: {
       const Table::GoodsInfo* goods = Tables().GetGoodsInfo(item_id);
-      return goods ? goods->s_Resource : "";
+      return {goods ? goods->s_Resource : ""};
     }
-    default: return "";
+    default: return {};
   }
 }
 
@@ -117,7 +137,7 @@ void PopupNotEnoughCoin::SetInfo(bool IsCoin) { label_Desc->SetText(IsCoin ? s_N
 void PopupBuyConfirm::Open(int CurPopupCount, Action _callBackClose) {
   PopupBase::Open(CurPopupCount, std::move(_callBackClose));
   GetNode().SetLocalScale(0.0f);
-  Tween::Scale(GetNode(), 1.0f, kConfirmOpenSeconds).SetEase(Ease::OutBack);
+  Tween::Scale(GetNode(), 1.0f, kConfirmOpenSeconds).SetEase(Ease::InBounce);
   obj_New->Hide();
   obj_Gauge->Hide();
 }
@@ -126,16 +146,16 @@ void PopupBuyConfirm::OnDisable() {
   GetNode().SetLocalRotation(Quat());
   for (TweenComponent* tween : GetNode().GetAllInChildren<TweenComponent>(true)) tween->SetEnabled(false);
   Tween::Cancel(GetNode());
+  // A picture still to spring up would otherwise start its gauge in the next opening, over another item.
+  for (Sprite* picture : Pictures()) Tween::Cancel(picture->GetNode());
   GetNode().SetLocalScale(0.0f);
   StopAllRoutines();
 }
 
 void PopupBuyConfirm::SetInfo(int ItemIndex, int Count, std::string_view MsgKey) {
-  for (Sprite* picture :
-       {sprite_SkillItem.Get(), sprite_GoodsItem.Get(), sprite_DolCollection.Get(), sprite_GimmickCollection.Get(),
-        sprite_BuffCollection.Get(), sprite_CapsuleCollection.Get()}) {
-    picture->GetNode().Hide();
-  }
+  for (Sprite* picture : Pictures()) picture->GetNode().Hide();
+  // A skill or a buff before may have left it hidden.
+  label_Count->GetNode().Show();
 
   switch (Helper::GetItemType(ItemIndex)) {
     case E_ItemType::Collections: {
@@ -189,6 +209,11 @@ void PopupBuyConfirm::SetInfo(int ItemIndex, int Count, std::string_view MsgKey)
   if (!MsgKey.empty()) label_BuyConfirm->SetText(Helper::GetLangString(MsgKey));
 }
 
+std::array<Sprite*, 6> PopupBuyConfirm::Pictures() const {
+  return {sprite_SkillItem.Get(),         sprite_GoodsItem.Get(),      sprite_DolCollection.Get(),
+          sprite_GimmickCollection.Get(), sprite_BuffCollection.Get(), sprite_CapsuleCollection.Get()};
+}
+
 void PopupBuyConfirm::PlayReveal(Sprite& picture, int ItemIndex) {
   Node& window = GetNode();
   Tween::RotateAround(window, {0, 0, 1}, kShakeDegrees, kShakeSeconds)
@@ -201,7 +226,7 @@ void PopupBuyConfirm::PlayReveal(Sprite& picture, int ItemIndex) {
   picture.GetNode().SetLocalScale(0.0f);
   Tween::Scale(picture.GetNode(), 1.0f, kRevealSeconds)
       .SetDelay(kRevealDelay)
-      .SetEase(Ease::OutBack)
+      .SetEase(Ease::InBounce)
       .OnComplete([this, ItemIndex, popup = Handle<PopupBuyConfirm>(*this)] {
         if (!popup) return;
         const MyCollection::Collection* entry = MyCollection::GetInfo(ItemIndex);
@@ -255,14 +280,18 @@ Routine PopupBuyConfirm::Coroutine_Gauge(int ItemIndex) {
 void PopupBuyDetail::Open(int CurPopupCount, Action _callBackClose) {
   PopupBase::Open(CurPopupCount, std::move(_callBackClose));
   GetNode().SetLocalScale(0.0f);
-  Tween::Scale(GetNode(), 1.0f, kDetailOpenSeconds).SetEase(Ease::OutBack);
+  Tween::Scale(GetNode(), 1.0f, kDetailOpenSeconds).SetEase(Ease::InBounce);
 }
 
 void PopupBuyDetail::OnDisable() {
-  for (BuyDetailPack& pack : c_DetailPack) {
-    for (BuyDetailInfo& detail : pack.Array_Detail) detail.picture->GetNode().Hide();
-  }
+  ReturnSprites();
   GetNode().SetLocalScale(0.0f);
+}
+
+void PopupBuyDetail::ReturnSprites() {
+  for (const Handle<Node>& picture : std::exchange(list_CreateSprite, {})) {
+    if (picture) ObjectPoolManager::Instance().Recycle(picture.Get());
+  }
 }
 
 void PopupBuyDetail::SetInfo(const Table::ShopInfo& TableInfo) {
@@ -284,6 +313,7 @@ void PopupBuyDetail::SetTitle() {
 }
 
 void PopupBuyDetail::SetDetailInfo() {
+  ReturnSprites();
   for (BuyDetailPack& pack : c_DetailPack) pack.obj_Parent->Hide();
   const std::vector<Table::ShopBuyItemInfo>& contents = TableShopInfo->Array_BuyInfo;
   const int count = static_cast<int>(contents.size());
@@ -294,10 +324,17 @@ void PopupBuyDetail::SetDetailInfo() {
     const Table::ShopBuyItemInfo& item = contents[i];
     BuyDetailInfo& detail = pack.Array_Detail[i];
     detail.label->SetText("");
-    const std::string picture = ItemPicture(item.i_ItemId);
-    detail.picture->GetNode().SetActive(!picture.empty());
-    if (picture.empty()) continue;
-    detail.picture->SetSpriteName(picture);
+    const ItemLook look = ItemPicture(item.i_ItemId);
+    if (look.sprite.empty()) continue;
+    Sprite* picture = CacheResource::Instance().SpawnSprite(look.kind, detail.trans.Get());
+    if (!picture) continue;
+    list_CreateSprite.emplace_back(picture->GetNode());
+    picture->SetSpriteName(look.sprite);
+    picture->SetSize(Vec2(kContentSize));
+    picture->SetDepth(kContentDepth);
+    if (Node* inner = picture->GetNode().FindChild("Sprite")) {
+      if (Sprite* sprite = inner->Get<Sprite>()) sprite->SetDepth(kContentDepth + 1);
+    }
     detail.label->SetText(item.i_MinCount == item.i_MaxCount
                               ? Helper::GetAppendString("x {0}", item.i_MinCount)
                               : Helper::GetAppendString("x {0}~{1}", item.i_MinCount, item.i_MaxCount));

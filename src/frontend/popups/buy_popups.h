@@ -50,6 +50,7 @@ class PopupBuyConfirm final : public PopupBase {
   Handle<Label> label_GaugeCount;
 
  private:
+  std::array<Sprite*, 6> Pictures() const;
   // A skill or a buff: the window shakes, the picture springs up, and then the gauge fills.
   void PlayReveal(Sprite& picture, int ItemIndex);
   Routine Coroutine_Gauge(int ItemIndex);
@@ -58,9 +59,8 @@ class PopupBuyConfirm final : public PopupBase {
 class PopupBuyDetail final : public PopupBase {
  public:
   struct BuyDetailInfo {
-    Handle<Node> trans;
+    Handle<Node> trans;  // where the content's picture is spawned
     Handle<Label> label;
-    Handle<Sprite> picture;  // under `trans`
   };
   struct BuyDetailPack {
     Handle<Node> obj_Parent;
@@ -86,6 +86,8 @@ class PopupBuyDetail final : public PopupBase {
   void SetDetailInfo();
   void SetButtonInfo();
   bool IsAffordable() const;
+  void ReturnSprites();
 
   const Table::ShopInfo* TableShopInfo = nullptr;
+  std::vector<Handle<Node>> list_CreateSprite;  // back to their pool on closing
 };
