@@ -183,6 +183,16 @@ TEST_F(FrontEnd, LobbyShowsTheStandingAndNamesWithoutMarkup) {
   EXPECT_THAT(driver->Labels(), IsSupersetOf({"26.12-4", "5120", "No.12", "(12.5%)", "3", "1234567", "[b]Mirae"}));
 }
 
+TEST_F(FrontEnd, ALeadersNameTooLongForTheBarIsCutShort) {
+  const std::string name(60, 'W');
+  OpenLobby({{"No1Score", "99"}, {"No1Name", name}});
+  const std::vector<std::string> labels = driver->Labels();
+  const auto cut = std::ranges::find_if(labels, [](const std::string& text) { return text.ends_with("…"); });
+  ASSERT_NE(cut, labels.end());
+  EXPECT_TRUE(name.starts_with(cut->substr(0, cut->size() - std::string_view("…").size())));
+  EXPECT_GT(cut->size(), 8u);
+}
+
 TEST_F(FrontEnd, EighthVisitAsksForHelpAndBackKeyAsksBeforeQuitting) {
   OpenLobby({{"HelpUsCnt", "6"}});
   EXPECT_THAT(driver->Labels(), IsSupersetOf({"No Season", "No. ?", "(0%)", "---", "No ranker"}));
