@@ -10,12 +10,14 @@
 
 #include "core/net/server_address.h"
 #include "core/services/tutorial_manager.h"
+#include "core/state/backup_manager.h"
 #include "core/state/my_player_prefs.h"
 #include "core/util/helper.h"
 #include "engine/platform/application.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/sqlite.h"
 #include "frontend/lobby/lobby_scene.h"
+#include "rules/mode/ingame_mission.h"
 #include "support/log_capture.h"
 #include "support/played_game.h"
 #include "support/ranking_server.h"
@@ -181,6 +183,29 @@ TEST_F(FrontEnd, LobbyShowsTheStandingAndNamesWithoutMarkup) {
              {"No1Score", "1234567"},
              {"No1Name", "[b]Mirae"}});
   EXPECT_THAT(driver->Labels(), IsSupersetOf({"26.12-4", "5120", "No.12", "(12.5%)", "3", "1234567", "[b]Mirae"}));
+}
+
+TEST_F(FrontEnd, AnUnfinishedGameResumesByItselfInsteadOfTheGuide) {
+  StartEndless({{"Language", "Eng"}});
+  ASSERT_GT(driver->Bot(2), 0);
+  const int score = IngameMission::i_PlayScore;
+  // As the next start finds it.
+  BackupManager& backup = BackupManager::Instance();
+  backup.LoadPlayData();
+  backup.GetPlayStatus().prevPlay = backup.GetPlayStatus().isPlaying;
+  ASSERT_TRUE(backup.hasPrevPlay());
+  MyPlayerPrefs::SetLobbyGuide(0);
+  const int visits = Prefs::GetInt("HelpUsCnt");
+  SceneLoadingManager::Instance().ChangeScene(e_SceneType::Lobby);
+
+  ASSERT_TRUE(Await([] { return IsIn(e_SceneType::Lobby); }));
+  driver->Wait(0.5);
+  EXPECT_THAT(driver->Buttons(), Not(Contains("OnClicked_ScorePlay")));
+  EXPECT_THAT(driver->Buttons(), Not(Contains("OnClicked_Step0")));
+  ASSERT_TRUE(Await([] { return IsIn(e_SceneType::Ingame) && IngameScene::Instance().IsStarted(); }));
+  EXPECT_EQ(IngameMission::i_PlayScore, score);
+  EXPECT_EQ(MyPlayerPrefs::LobbyGuide(), 0);
+  EXPECT_EQ(Prefs::GetInt("HelpUsCnt"), visits);
 }
 
 TEST_F(FrontEnd, ALeadersNameTooLongForTheBarIsCutShort) {
