@@ -11,5 +11,8 @@ class TextInput;
 void RemoveBlanks(TextInput& input);
 // Three to ten characters, however many bytes they take.
 bool HasNicknameLength(std::string_view nickname);
+// Shows a name from the player or a server as it stands: without markup, shrunk to no less than two thirds of the
+// label's size, and cut short with an ellipsis where even that is too wide.
+void ShowName(Label& label, std::string_view name);
 // Shows a server's refusal on the error line.
 void ShowNicknameError(Label& line, int error_code, std::string_view forbidden_word_text);

@@ -1,14 +1,26 @@
-// The way from the title through the tutorial and the lobby, by touch. No ranking server runs.
-#include <filesystem>
+// The way from the title through the tutorial and the lobby, by touch.
+#include <arpa/inet.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <thread>
+
+#include "core/net/server_address.h"
 #include "core/services/tutorial_manager.h"
+#include "core/state/backup_manager.h"
 #include "core/state/my_player_prefs.h"
 #include "core/util/helper.h"
 #include "engine/platform/application.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/sqlite.h"
 #include "frontend/lobby/lobby_scene.h"
+#include "rules/mode/ingame_mission.h"
+#include "support/log_capture.h"
 #include "support/played_game.h"
+#include "support/ranking_server.h"
 
 namespace {
 
@@ -18,6 +30,49 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
+
+// Takes connections on the ranking server's address and never answers them.
+class SilentServer final {
+ public:
+  SilentServer() : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(ServerAddress::Net_Main_Port), .sin_addr = {}};
+    inet_pton(AF_INET, host.c_str(), &address.sin_addr);
+    if (bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(socket_, 4) != 0) {
+      throw std::runtime_error("cannot listen");
+    }
+  }
+  SilentServer(const SilentServer&) = delete;
+  ~SilentServer() { close(socket_); }
+
+  const std::string host = OwnLoopbackAddress();
+
+ private:
+  int socket_;
+};
+
+// Answers every request on the ranking server's address with a page that is no reply.
+class RubbishServer final {
+ public:
+  RubbishServer() {
+    server_.Put(".*", [](const httplib::Request&, httplib::Response& reply) {
+      reply.set_content("<html>teapot</html>", "text/html");
+    });
+    if (!server_.bind_to_port(host, ServerAddress::Net_Main_Port)) throw std::runtime_error("cannot listen");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::yield();
+  }
+  RubbishServer(const RubbishServer&) = delete;
+  ~RubbishServer() {
+    server_.stop();
+    thread_.join();
+  }
+
+  const std::string host = OwnLoopbackAddress();
+
+ private:
+  httplib::Server server_;
+  std::thread thread_;
+};
 
 class FrontEnd : public PlayedGame {
  protected:
@@ -55,7 +110,8 @@ class FrontEnd : public PlayedGame {
 };
 
 TEST_F(FrontEnd, NewPlayerGoesThroughTutorialAndGuideIntoAGameAndBack) {
-  StartFresh();
+  const RankingServer server;
+  StartFresh({}, {{"ranking.host", server.host}});
   ASSERT_NO_FATAL_FAILURE(PlayTutorial());
   EXPECT_EQ(MyPlayerPrefs::UserId(), 1);
   EXPECT_THAT(driver->Buttons(), Not(Contains("OnClicked_ScorePlay")));
@@ -69,8 +125,27 @@ TEST_F(FrontEnd, NewPlayerGoesThroughTutorialAndGuideIntoAGameAndBack) {
   Press("OnClicked_Exit");
   ASSERT_TRUE(Await([] { return IsIn(e_SceneType::Lobby); }));
   driver->Wait(3);
-  EXPECT_THAT(driver->Labels(), Contains(std::to_string(MyPlayerPrefs::BestScore())));
+  EXPECT_THAT(driver->Labels(),
+              IsSupersetOf(std::vector<std::string>{std::to_string(MyPlayerPrefs::BestScore()), "No.1", "(100.0%)"}));
   EXPECT_THAT(driver->Buttons(), Contains("OnClicked_ScorePlay"));
+  EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+// Whatever the ranking server does, a player with an account comes to a lobby that can start a game.
+template <typename Server>
+class LobbyWithServer : public FrontEnd {};
+struct NoServer {
+  const std::string host = OwnLoopbackAddress();
+};
+using Servers = testing::Types<NoServer, SilentServer, RubbishServer>;
+TYPED_TEST_SUITE(LobbyWithServer, Servers);
+
+TYPED_TEST(LobbyWithServer, OpensAndStartsAGame) {
+  const TypeParam server;
+  this->Boot({{"Language", "Eng"}}, {{"ranking.host", server.host}});
+  EXPECT_THAT(this->driver->Labels(), IsSupersetOf({"No Season", "No. ?", "PLAY"}));
+  this->Press("OnClicked_ScorePlay");
+  EXPECT_TRUE(this->Await([] { return FrontEnd::IsIn(e_SceneType::Ingame) && IngameScene::Instance().IsStarted(); }));
 }
 
 TEST_F(FrontEnd, TutorialCanBeFinishedWithoutTurning) {
@@ -85,9 +160,13 @@ TEST_F(FrontEnd, BrokenTableShowsTheErrorOverlayAndCanBeRetried) {
   SqliteDatabase(tables + "/tutorialdb.bytes", SqliteDatabase::Mode::ReadWrite)
       .Execute("UPDATE info SET i_StageIndex = NULL");
 
-  StartFresh({}, {{"tables", tables}});
-  driver->Wait(3);
-  EXPECT_THAT(driver->Labels(), Contains(HasSubstr("ERROR")));
+  {
+    const LogCapture log;
+    StartFresh({}, {{"tables", tables}});
+    driver->Wait(3);
+    EXPECT_THAT(driver->Labels(), Contains(HasSubstr("ERROR")));
+    EXPECT_TRUE(log.Contains("tutorialdb.bytes, row 1, column i_StageIndex"));
+  }
 
   std::filesystem::remove_all(tables);
   std::filesystem::copy(built, tables);
@@ -104,6 +183,39 @@ TEST_F(FrontEnd, LobbyShowsTheStandingAndNamesWithoutMarkup) {
              {"No1Score", "1234567"},
              {"No1Name", "[b]Mirae"}});
   EXPECT_THAT(driver->Labels(), IsSupersetOf({"26.12-4", "5120", "No.12", "(12.5%)", "3", "1234567", "[b]Mirae"}));
+}
+
+TEST_F(FrontEnd, AnUnfinishedGameResumesByItselfInsteadOfTheGuide) {
+  StartEndless({{"Language", "Eng"}});
+  ASSERT_GT(driver->Bot(2), 0);
+  const int score = IngameMission::i_PlayScore;
+  // As the next start finds it.
+  BackupManager& backup = BackupManager::Instance();
+  backup.LoadPlayData();
+  backup.GetPlayStatus().prevPlay = backup.GetPlayStatus().isPlaying;
+  ASSERT_TRUE(backup.hasPrevPlay());
+  MyPlayerPrefs::SetLobbyGuide(0);
+  const int visits = Prefs::GetInt("HelpUsCnt");
+  SceneLoadingManager::Instance().ChangeScene(e_SceneType::Lobby);
+
+  ASSERT_TRUE(Await([] { return IsIn(e_SceneType::Lobby); }));
+  driver->Wait(0.5);
+  EXPECT_THAT(driver->Buttons(), Not(Contains("OnClicked_ScorePlay")));
+  EXPECT_THAT(driver->Buttons(), Not(Contains("OnClicked_Step0")));
+  ASSERT_TRUE(Await([] { return IsIn(e_SceneType::Ingame) && IngameScene::Instance().IsStarted(); }));
+  EXPECT_EQ(IngameMission::i_PlayScore, score);
+  EXPECT_EQ(MyPlayerPrefs::LobbyGuide(), 0);
+  EXPECT_EQ(Prefs::GetInt("HelpUsCnt"), visits);
+}
+
+TEST_F(FrontEnd, ALeadersNameTooLongForTheBarIsCutShort) {
+  const std::string name(60, 'W');
+  OpenLobby({{"No1Score", "99"}, {"No1Name", name}});
+  const std::vector<std::string> labels = driver->Labels();
+  const auto cut = std::ranges::find_if(labels, [](const std::string& text) { return text.ends_with("…"); });
+  ASSERT_NE(cut, labels.end());
+  EXPECT_TRUE(name.starts_with(cut->substr(0, cut->size() - std::string_view("…").size())));
+  EXPECT_GT(cut->size(), 8u);
 }
 
 TEST_F(FrontEnd, EighthVisitAsksForHelpAndBackKeyAsksBeforeQuitting) {

@@ -56,7 +56,7 @@ void PopupLobbyAccInfinite::Open(int CurPopupCount, Action _callBackClose) {
   label_Language->SetText(Localization::Get("Language"));
 }
 
-void PopupLobbyAccInfinite::UpdateNickname() { label_Nickname->SetText(MyPlayerPrefs::NickName()); }
+void PopupLobbyAccInfinite::UpdateNickname() { ShowName(*label_Nickname, MyPlayerPrefs::NickName()); }
 
 void PopupLobbyAccInfinite::OnClicked_Sound() {
   if (!IsTop()) return;

@@ -7,6 +7,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/ui/label.h"
 #include "frontend/lobby/lobby_scene.h"
+#include "frontend/nickname.h"
 #include "frontend/popups/popup_scene.h"
 
 namespace {
@@ -28,10 +29,10 @@ void Panel_Account::SetInfo() {
 
 void Panel_Account::SetAccoutInfo() {
   if (Prefs::GetInt(kNickNameChangedKey) == 1) label_NoteName->Hide();
-  label_AccountInfo->SetText(MyPlayerPrefs::NickName());
+  ShowName(*label_AccountInfo, MyPlayerPrefs::NickName());
   const int64_t score = MyPlayerPrefs::No1Score();
   label_No1Score->SetText(score < 1 ? "---" : std::to_string(score));
-  label_No1Name->SetText(score < 1 ? "No ranker" : MyPlayerPrefs::No1Name());
+  ShowName(*label_No1Name, score < 1 ? "No ranker" : MyPlayerPrefs::No1Name());
 }
 
 void Panel_Account::SetCoin() { ShowCount(label_Coin, MyPlayerPrefs::Coin()); }
