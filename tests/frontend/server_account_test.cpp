@@ -18,10 +18,13 @@ namespace {
 class ServerAccount : public PlayedGame {
  protected:
   // With the lobby's guide already seen.
-  void OpenLobby() {
-    driver.emplace(
-        Options{.data_dir = folder.Path(),
-                .prefs = {{"InfiniteGame", "0"}, {"UserId", "1"}, {"ServerUserId", "sdid"}, {"LobbyGuide", "100"}}});
+  void OpenLobby(std::string_view level = "1") {
+    driver.emplace(Options{.data_dir = folder.Path(),
+                           .prefs = {{"InfiniteGame", "0"},
+                                     {"UserId", "1"},
+                                     {"ServerUserId", "sdid"},
+                                     {"LobbyGuide", "100"},
+                                     {"Level", std::string(level)}}});
     ASSERT_TRUE(RunUntil([] { return IsIn(e_SceneType::Lobby); }));
     driver->Wait(3);
   }
@@ -38,6 +41,12 @@ class ServerAccount : public PlayedGame {
 TEST_F(ServerAccount, KnownAccountLeavesTheTitleForTheLobby) {
   OpenLobby();
   EXPECT_TRUE(IsIn(e_SceneType::Lobby));
+}
+
+// From level 2 on the lobby asks for the race, which the device answers without a reply.
+TEST_F(ServerAccount, ALobbyThatAsksForTheRaceDoesNotWaitForAReplyThatNeverComes) {
+  OpenLobby("2");
+  EXPECT_THAT(driver->Buttons(), testing::Contains("OnClicked_ScorePlay"));
 }
 
 TEST_F(ServerAccount, TypedStageCodeStartsThatRound) {

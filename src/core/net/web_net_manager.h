@@ -45,6 +45,8 @@ class WebNetManager final : public MonoSingleton<WebNetManager>, public AccountR
   void Clear();
 
   bool IsIdle() const { return !CurrentProtocol && queue_SendProtocol.empty(); }
+  // Whether a request of that kind is queued or in flight.
+  bool IsWaiting(E_Protocol kind) const;
 
   // Recovery, for the exchange in flight
 
@@ -62,7 +64,6 @@ class WebNetManager final : public MonoSingleton<WebNetManager>, public AccountR
   void OnDestroy() override { Clear(); }
 
  private:
-  bool IsWaiting(E_Protocol kind) const;
   Routine Coroutine_AllRequest();
   Routine Coroutine_DummyRequest();
   Routine Coroutine_Request(std::string method);

@@ -93,8 +93,12 @@ Routine LobbyScene::Coroutine_EnterWithServerAccount() {
     SceneLoadingManager::Instance().ChangeScene(e_SceneType::Title);
     co_return;
   }
+  // The server account answers the request on the device and sends nothing, so no reply may ever come: wait only
+  // while one is on its way.
   if (NeedsRaceInfo() && WebNetManager::Instance().Send_UserRaceInfo(false)) {
-    while (!MyRace::b_ReceiveInfo) co_await NextFrame();
+    while (!MyRace::b_ReceiveInfo && WebNetManager::Instance().IsWaiting(E_Protocol::User_RaceInfo)) {
+      co_await NextFrame();
+    }
   }
   SetLobbyGuide();
 }
