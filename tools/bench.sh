@@ -119,6 +119,7 @@ bench_frames() {
       frame_work_p99) figure "frame's work while a full board clears, p99, ms" "$value" 1 ;;
       draw_calls_rest) figure "draw calls, game at rest" "$value" 12 ;;
       screens_rest) figure "pixels drawn, game at rest, screens" "$value" 2.5 ;;
+      frames_drawn_rest) figure "frames drawn a second, game at rest" "$value" - ;;
       driver_time) figure "driver without drawing, share of real time" "$value" 0.005 ;;
       memory_growth) figure "memory growth, 10th to 200th game, MB" "$value" 2 ;;
       placements_a_game) figure "placements a game in that run" "$value" - ;;
@@ -138,6 +139,18 @@ bench_build() {
   rm -rf "$bench_folder/build"
 }
 
+# The game killed 200 times at random moments, each time started again and checked.
+bench_kills() {
+  build build play_tests
+  if VELTHORN_KILLS=200 "$root/build/play_tests" --gtest_filter='KilledGame.*' --gtest_brief=1 >"$bench_folder/kills" 2>&1; then
+    figure "kills survived with nothing lost" 200 -
+  else
+    grep -E 'Failure|seed|Which is' "$bench_folder/kills" >&2 || true
+    figure "kills survived with nothing lost" 0 -
+    bench_missed+=("kills")
+  fi
+}
+
 run_bench() {
   bench_missed=()
   bench_folder=$(mktemp -d)
@@ -146,6 +159,7 @@ run_bench() {
   trap 'stop_display; rm -rf "$bench_folder"' EXIT
   bench_frames
   bench_window
+  bench_kills
   [[ ${VELTHORN_BENCH_BUILD:-1} == 0 ]] || bench_build
   if ((${#bench_missed[@]})); then
     echo "Missed: ${bench_missed[*]}" >&2

@@ -1,8 +1,9 @@
 // velthorn-play-figures: measures, in one process and on the virtual clock, what a frame of the game costs. Prints one
 // line a figure, `name value unit`, for ./check bench:
-//   frame_work_p99    a frame's logic and batching, 99th percentile, while a full board clears
+//   frame_work_p99    a frame's logic and batching in processor time, 99th percentile, while a full board clears
 //   draw_calls_rest   draw calls of a game at rest
 //   screens_rest      pixels drawn in a game at rest, in screens
+//   frames_drawn_rest how many frames of a second at rest change the picture
 //   driver_time       the driver's wall time for a second of play, pictures left out
 //   memory_growth     growth of resident memory from the 10th game to the 200th
 //   play_button       where the lobby's button to play is, in layout units, for a touch from outside
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <optional>
 #include <random>
@@ -121,12 +123,19 @@ int PlayCarelessly(Driver& driver, std::minstd_rand& random) {
   return moves;
 }
 
+// Processor time of this thread: on a busy machine, wall time would count the other programs' turns too.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // One frame as the main loop runs it, less the drawing.
 double TimedFrame() {
-  const double start = Now();
+  const double start = ThreadSeconds();
   Engine::StepVirtual();
   Renderer::Prepare(kSurface);
-  return Now() - start;
+  return ThreadSeconds() - start;
 }
 
 // Fills every cell but one and closes the gap with a single stone, so that every row and column clears at once.
@@ -168,6 +177,12 @@ void Measure(Driver& driver) {
   const Renderer::Statistics rest = Renderer::FrameStatistics();
   Print("draw_calls_rest", rest.draw_calls, "calls");
   Print("screens_rest", rest.screens, "screens");
+  int drawn = 0;
+  for (int i = 0; i < static_cast<int>(1.0 / Engine::FrameTime()); ++i) {
+    Engine::StepVirtual();
+    drawn += Renderer::Prepare(kSurface) ? 1 : 0;
+  }
+  Print("frames_drawn_rest", drawn, "a second");
 
   LeaveGame(driver);
 
