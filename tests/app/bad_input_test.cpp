@@ -182,6 +182,7 @@ TEST_F(BadInput, HostileAndHugeRepliesAreRefused) {
     arguments = plain;
     EXPECT_FALSE(outcome.crashed) << reply.size();
     EXPECT_EQ(outcome.status, 0) << outcome.errors.substr(0, 2000);
+    EXPECT_THAT(outcome.errors, testing::HasSubstr("The reply to rank/login"));
   }
 }
 
