@@ -6,6 +6,7 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/platform/application.h"
 #include "engine/platform/window.h"
@@ -43,6 +44,9 @@ void DrawIfChanged(Window& window) {
   if (!changed && !window.NeedsRedraw()) return;
   Renderer::Draw();
   window.Present();
+  // The start's length is measured up to this line.
+  static bool shown = false;
+  if (!std::exchange(shown, true)) Log::Info("First picture shown");
 }
 
 void RunFrames(Window& window) {

@@ -66,8 +66,10 @@ std::unique_ptr<SQLiteQuery> BaseDB::ReadQuery(std::string_view query) {
   if (!DB) return nullptr;
   try {
     return std::make_unique<SQLiteQuery>(*DB, fmt::format("SELECT * FROM {};", SqliteDatabase::QuoteName(query)));
-  } catch (const std::runtime_error&) {
-    return nullptr;
+  } catch (const std::runtime_error& error) {
+    // A file without the table reads nothing, but one that SQLite cannot read at all is damaged, cut or foreign.
+    if (std::string_view(error.what()).find("no such table") != std::string_view::npos) return nullptr;
+    throw TableError(fmt::format("{} cannot be read: {}", file_name_, error.what()));
   }
 }
 
