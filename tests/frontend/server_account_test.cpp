@@ -1,8 +1,10 @@
 // The lobby of the server account, which the stored switch of the endless game turns off.
+#include "core/game_manager.h"
 #include "core/state/my_account.h"
 #include "core/state/my_player_prefs.h"
 #include "data/ingame_data.h"
 #include "data/table_manager.h"
+#include "engine/base/log.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_components.h"
 #include "engine/ui/label.h"
@@ -19,13 +21,7 @@ class ServerAccount : public PlayedGame {
  protected:
   // With the lobby's guide already seen.
   void OpenLobby(std::string_view level = "1") {
-    driver.emplace(Options{.data_dir = folder.Path(),
-                           .prefs = {{"InfiniteGame", "0"},
-                                     {"UserId", "1"},
-                                     {"ServerUserId", "sdid"},
-                                     {"LobbyGuide", "100"},
-                                     {"Level", std::string(level)}}});
-    ASSERT_TRUE(RunUntil([] { return IsIn(e_SceneType::Lobby); }));
+    BootServerAccount({{"LobbyGuide", "100"}, {"Level", std::string(level)}});
     driver->Wait(3);
   }
 
@@ -38,9 +34,14 @@ class ServerAccount : public PlayedGame {
   }
 };
 
-TEST_F(ServerAccount, KnownAccountLeavesTheTitleForTheLobby) {
-  OpenLobby();
-  EXPECT_TRUE(IsIn(e_SceneType::Lobby));
+// Its login is answered on the device and sends nothing, so no reply leads on.
+TEST_F(ServerAccount, AKnownAccountsLoginLeavesThePlayerOnTheTitle) {
+  driver.emplace(
+      Options{.data_dir = folder.Path(), .prefs = {{"InfiniteGame", "0"}, {"UserId", "1"}, {"ServerUserId", "sdid"}}});
+  ASSERT_TRUE(RunUntil([] { return IsIn(e_SceneType::Title) && GameManager::Existing(); }));
+  driver->Wait(5);
+  EXPECT_TRUE(IsIn(e_SceneType::Title));
+  EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
 // From level 2 on the lobby asks for the race, which the device answers without a reply.

@@ -7,10 +7,7 @@ namespace {
 class ExploreOpponent : public PlayedGame {
  protected:
   void SetUp() override {
-    driver.emplace(Options{.data_dir = folder.Path(),
-                           .prefs = {{"InfiniteGame", "0"}, {"UserId", "1"}, {"ServerUserId", "sdid"}}});
-    ASSERT_TRUE(RunUntil([] { return IsIn(e_SceneType::Lobby); }));
-    PopupScene::Instance().CloseAll(false);
+    BootServerAccount();
     driver->StartRound(E_RoundModeType::Explore, "ex001", 1);
     ASSERT_TRUE(RunUntil([] { return IsIn(e_SceneType::Ingame) && IngameScene::GameMode(); }));
     driver->Wait(1);

@@ -37,7 +37,7 @@ TEST_F(RoundClock, ClockStartedWithoutTimeCountsNothing) {
 }
 
 TEST_F(RoundClock, TimedStageRoundStartsWhenItsNoticeCloses) {
-  Boot({{"InfiniteGame", "0"}, {"ServerUserId", "sdid"}, {"IsTimeLimit", "1"}});
+  BootServerAccount({{"IsTimeLimit", "1"}});
   driver->StartRound(E_RoundModeType::Stage, "st0001", 3);
   ASSERT_TRUE(AwaitPopup(E_Popup::StageStart));
   driver->Wait(2);

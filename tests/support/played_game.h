@@ -7,6 +7,7 @@
 #include <random>
 
 #include "board/table_block_container.h"
+#include "core/game_manager.h"
 #include "core/services/scene_loading_manager.h"
 #include "driver/driver.h"
 #include "driver/round_view.h"
@@ -36,6 +37,19 @@ class PlayedGame : public testing::Test {
     ASSERT_TRUE(RunUntil([] { return IsIn(e_SceneType::Lobby) || IsIn(e_SceneType::Ingame); }));
     PopupScene::Instance().CloseAll(false);
     driver->Wait(3);
+  }
+
+  // The server account's login is answered on the device and leaves the player on the title, so a test goes on to
+  // the lobby itself.
+  void BootServerAccount(Options::Assignments prefs = {}) {
+    prefs.insert(prefs.end(), {{"InfiniteGame", "0"}, {"UserId", "1"}, {"ServerUserId", "sdid"}});
+    driver.emplace(Options{.data_dir = folder.Path(), .prefs = prefs});
+    ASSERT_TRUE(RunUntil([] { return IsIn(e_SceneType::Title) && GameManager::Existing(); }));
+    driver->Wait(2);
+    ASSERT_TRUE(IsIn(e_SceneType::Title));
+    SceneLoadingManager::Instance().ChangeScene(e_SceneType::Lobby);
+    ASSERT_TRUE(RunUntil([] { return IsIn(e_SceneType::Lobby); }));
+    PopupScene::Instance().CloseAll(false);
   }
 
   static bool IsIn(e_SceneType scene) {

@@ -124,18 +124,12 @@ void TitleScene::EnterWithServerAccount(bool is_collection_empty) {
     OpenPolicy();
   } else if (GameManager::IsAccountLinkReLogin) {
     GameManager::IsAccountLinkReLogin = false;
-    UserLogin(true);
+    WebNetManager::Instance().Send_UserLogin(true);
   } else if (GameManager::Instance().coroutin_Login.IsRunning()) {
     SceneLoadingManager::Instance().ChangeScene(e_SceneType::Lobby);
   } else {
-    UserLogin(is_collection_empty);
-  }
-}
-
-// The account's login is answered on the device and no reply follows, so its success opens the lobby here.
-void TitleScene::UserLogin(bool is_recover) {
-  if (WebNetManager::Instance().Send_UserLogin(is_recover)) {
-    SceneLoadingManager::Instance().ChangeScene(e_SceneType::Lobby);
+    // The server account's login is answered on the device and sends nothing, so no reply leads on from here.
+    WebNetManager::Instance().Send_UserLogin(is_collection_empty);
   }
 }
 

@@ -61,7 +61,6 @@ class TitleScene final : public MonoSingleton<TitleScene>, public TitleHooks {
   Routine Coroutine_Start();
   bool ReadTables();
   void EnterWithServerAccount(bool is_collection_empty);
-  void UserLogin(bool is_recover);
   void HideOverlays();
 
   std::string s_ServerOffKey;
