@@ -12,6 +12,7 @@
 #include "frontend/lobby/collect_cells.h"
 #include "frontend/lobby/lobby_scene.h"
 #include "frontend/lobby/page_collect.h"
+#include "frontend/lobby/page_home.h"
 #include "frontend/lobby/panel_lobby_guide.h"
 #include "frontend/popups/buy_popups.h"
 #include "support/played_game.h"
@@ -97,6 +98,31 @@ TEST_F(Collection, ACellShowsItsLevelAndPieces) {
     driver->Wait(1);
   }
   EXPECT_EQ(cells(), before);
+}
+
+TEST_F(Collection, TheHomePagesSkillSlotOpensThePageOnItsSkill) {
+  Boot({{"Language", "Eng"}, {"Collection", std::string(kCollection)}, {"QuickSlotInfo", "0/602001"}});
+  LobbyScene::Instance().Clicked_HomeSkillSlot(1);
+  driver->Wait(1);
+  EXPECT_EQ(LobbyScene::e_CurPage, E_LobbyPage::Page_Collect);
+  EXPECT_EQ(Page().ClickedUnit(), &Cell(602001));
+}
+
+// The rewards come one window at a time, and the end follows the last once.
+TEST_F(Collection, TheHomePageShowsItsRewardsInTurnAndThenEnds) {
+  Boot({{"Language", "Eng"}});
+  int ends = 0;
+  LobbyScene::Instance().page_Home->NoticeRewarded({{100001, 100}, {100002, 5}}, [&ends] { ++ends; });
+  for (const std::string count : {"x100", "x5"}) {
+    ASSERT_TRUE(AwaitPopup(E_Popup::BuyConfirm));
+    driver->Wait(1);
+    EXPECT_THAT(driver->Labels(), Contains(count));
+    EXPECT_EQ(ends, 0);
+    PopupScene::Instance().LastClose();
+    driver->Wait(1);
+  }
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(PopupScene::Instance().PopupCount(), 0);
 }
 
 TEST_F(Collection, ASkillIsPutIntoASlotAndTakenOutByTouch) {

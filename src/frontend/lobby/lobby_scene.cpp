@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/image_effect.h"
 #include "frontend/lobby/cover_follow_page.h"
+#include "frontend/lobby/page_collect.h"
 #include "frontend/lobby/page_home.h"
 #include "frontend/lobby/panel_account.h"
 #include "frontend/lobby/panel_lobby_guide.h"
@@ -147,6 +148,12 @@ void LobbyScene::Esc() {
   BasePage* page = page_CoverFollow->GetCurrentPage();
   if (e_CurPage == E_LobbyPage::Page_Collect && page && page->Esc()) return;
   PopupScene::Instance().Open(E_Popup::ClientExit);
+}
+
+void LobbyScene::Clicked_HomeSkillSlot(int slot) {
+  OnClickedLobbyMenu(E_LobbyPage::Page_Collect);
+  if (!page_Collect) return;
+  slot == 0 ? page_Collect->OnClicked_Slot0() : page_Collect->OnClicked_Slot1();
 }
 
 void LobbyScene::OnClickedLobbyMenu(E_LobbyPage page) {

@@ -41,6 +41,8 @@ class LobbyScene final : public MonoSingleton<LobbyScene>, public LobbyHooks {
   void PageMoveStart();
   void PageMoveEnd();
   void PlayCloud();
+  // Opens the collection page on its quick slot 0 or 1.
+  void Clicked_HomeSkillSlot(int slot);
 
   // The developer's buttons
   void OnClicked_AccountDel();

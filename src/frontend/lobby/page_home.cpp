@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "frontend/lobby/lobby_scene.h"
 #include "frontend/lobby/panel_lobby_guide.h"
+#include "frontend/popups/buy_popups.h"
 #include "frontend/popups/message_popups.h"
 #include "frontend/popups/popup_scene.h"
 
@@ -65,4 +66,19 @@ void Page_Home::OnClicked_CollectHelp() {
   if (auto* help = PopupScene::Instance().Open<PopupPublicHelper>(E_Popup::PublicHelper)) {
     help->SetInfo("Help_CollectMode_Title", "Help_CollectMode_Desc");
   }
+}
+
+void Page_Home::NoticeRewarded(std::vector<ItemInfo> rewards, Action end) {
+  list_Rewarded = std::move(rewards);
+  action_RewardEnd = std::move(end);
+  ShowNextReward();
+}
+
+void Page_Home::ShowNextReward() {
+  if (list_Rewarded.empty()) return Run(std::exchange(action_RewardEnd, nullptr));
+  const ItemInfo item = list_Rewarded.front();
+  list_Rewarded.erase(list_Rewarded.begin());
+  auto* popup = PopupScene::Instance().Open<PopupBuyConfirm>(E_Popup::BuyConfirm, {}, [this] { ShowNextReward(); });
+  if (!popup) return ShowNextReward();  // a window that cannot open would never hand on
+  popup->SetInfo(item.itemId, item.itemCount, "UI_BuyItem_Confirm");
 }

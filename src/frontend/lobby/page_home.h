@@ -1,6 +1,10 @@
 // The lobby's home page, whose play button starts the next game.
 #pragma once
 
+#include <vector>
+
+#include "core/net/packets.h"
+#include "engine/base/action.h"
 #include "frontend/lobby/base_page.h"
 
 class Button;
@@ -16,5 +20,14 @@ class Page_Home final : public BasePage {
   void OnClicked_InputStage();
   void OnClicked_CollectHelp();
 
+  // Shows the rewards one window at a time, then runs `end` once.
+  void NoticeRewarded(std::vector<ItemInfo> rewards, Action end);
+
   Handle<Button> button_TimePlay;
+
+ private:
+  void ShowNextReward();
+
+  std::vector<ItemInfo> list_Rewarded;
+  Action action_RewardEnd;
 };
