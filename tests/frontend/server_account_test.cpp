@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_components.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "frontend/lobby/lobby_scene.h"
 #include "frontend/lobby/mode_entries.h"
@@ -110,6 +111,7 @@ TEST_F(ServerAccount, ClosedAndSpentEntriesSaySoAndStartNothing) {
   EXPECT_FALSE(stage.obj_Help->IsActive());
 
   auto& explore = EntryOnHome<Button_ExploreEntry>();
+  EXPECT_FALSE(explore.GetNode().GetInChildren<Button>(true)->tint_target);
   MyAccount::ExploreMatchInfo = TableManager::Instance().GetExploreMatchInfo(3);
   MyAccount::i_ExploreRemainCount = 0;
   explore.SetInfo();

@@ -151,6 +151,36 @@ TEST_F(GameMode, ARoundThatCannotStartReturnsToTheLobby) {
   EXPECT_THAT(driver->Buttons(), testing::Contains("OnClicked_ScorePlay"));
 }
 
+// A round of the round variant, with the drag or with the draw input, whose last round is on the tray.
+class LastRound : public GameMode {
+ protected:
+  void Start(std::string_view draw_input) {
+    Boot({{"InfiniteGame", "0"},
+          {"ServerUserId", "sdid"},
+          {"IsRoundMode", "1"},
+          {"IsInputDraw", std::string(draw_input)}});
+    driver->StartRound(E_RoundModeType::Score, "sc001", 1);
+    ASSERT_TRUE(RunUntil([] { return IsIn(e_SceneType::Ingame); }));
+    ASSERT_TRUE(AwaitPopup(E_Popup::GuideMsg_BtnOk));
+    driver->Wait(1);
+    driver->Tap("OnClicked_Close");
+    ASSERT_TRUE(RunUntil([] { return IngameScene::Instance().IsStarted(); }));
+    Mode().i_ModeCount = 1;
+  }
+};
+
+TEST_F(LastRound, EndsThePlayOnceItsTrayIsUsed) {
+  Start("0");
+  EXPECT_EQ(driver->Bot(10), 3);
+  EXPECT_TRUE(IngameScene::Instance().IsGameEnd());
+}
+
+TEST_F(LastRound, EndsThePlayOfTheDrawInputToo) {
+  Start("1");
+  EXPECT_EQ(driver->Bot(10), 3);
+  EXPECT_TRUE(IngameScene::Instance().IsGameEnd());
+}
+
 // Only a gap of three cells upright is left on the board.
 class UprightGap : public GameMode {
  protected:

@@ -14,6 +14,7 @@ constexpr Vec2 kCardSize{272, 168};
 constexpr float kRowY = -694;
 constexpr float kCardGap = 292;
 constexpr TextStyle kSmall{24, kQuietText, {240, 0}};
+constexpr float kRoundButtonScale = 0.68f;
 
 Node& AddEntryCard(Node& home, std::string_view name, std::string_view title, float x, Handler handler) {
   Sprite& card = AddCard(home, name, {x, kRowY}, kCardSize);
@@ -42,9 +43,12 @@ void AddCollectEntry(Node& home) {
   entry.label_Free = AddLabel(card, "Label_Free", "UI_Lobby_CollectFree", {-50, -26}, {30, kWhite, {150, 0}});
   entry.label_SecretPercent =
       &AddLabel(card, "Label_Secret", "UI_Lobby_SecretChance", {-44, -64}, {20, kQuietText, {170, 0}});
+  // The round buttons are drawn smaller than elsewhere, so that they stay inside the card.
   Button& ads =
-      AddIconButton(card, "Button_Ads", "icon_video", {88, -30}, HANDLER(entry, OnClicked_CollectAds), "button_round");
-  Node& box = AddGroup(card, "Button_CollectReward", {-104, 60});
+      AddIconButton(card, "Button_Ads", "icon_video", {90, -34}, HANDLER(entry, OnClicked_CollectAds), "button_round");
+  ads.GetNode().SetLocalScale(kRoundButtonScale);
+  Node& box = AddGroup(card, "Button_CollectReward", {-102, 50});
+  box.SetLocalScale(kRoundButtonScale);
   auto& reward = box.Add<Button_CollectReward>();
   Button& gift =
       AddIconButton(box, "Button", "icon_gift", {}, HANDLER(reward, OnClicked_CollectReward), "button_round");
@@ -54,8 +58,8 @@ void AddCollectEntry(Node& home) {
   beat.duration = 0.5f;
   beat.style = TweenComponent::Style::PingPong;
   reward.label_Count = entry.label_Count;  // the same figure
-  entry.label_AdFree = AddLabel(ads.GetNode(), "Label_AdFree", "UI_Lobby_AdFree", {0, -34},
-                                {18, kWhite, {80, 0}, Pivot::Center, LabelEffect::Outline});
+  entry.label_AdFree = AddLabel(ads.GetNode(), "Label_AdFree", "UI_Lobby_AdFree", {0, -36},
+                                {24, kWhite, {100, 0}, Pivot::Center, LabelEffect::Outline});
 }
 
 void AddExploreEntry(Node& home) {

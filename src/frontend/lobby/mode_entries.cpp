@@ -13,6 +13,7 @@
 #include "data/records/meta.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_components.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "frontend/popups/buy_popups.h"
 #include "frontend/popups/popup_scene.h"
@@ -120,6 +121,8 @@ void Button_ExploreEntry::OnCreate() {
   label_Open->SetText(Helper::GetLangString(label_Open->Text()));
   if (tween_Image) tween_Image->SetEnabled(false);
   if (tween_Desc) tween_Desc->SetEnabled(false);
+  // Pressed, the card keeps its colours: they tell whether the entry can be paid.
+  if (auto* button = GetNode().GetInChildren<Button>(true)) button->tint_target = {};
 }
 
 void Button_ExploreEntry::SetInfo() {

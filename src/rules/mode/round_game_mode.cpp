@@ -216,7 +216,10 @@ Routine RoundGameMode::Coroutine_PlayerChange() {
 Routine RoundGameMode::Coroutine_UpdateRound(int DecreaseCount) {
   if (!MyPlayerPrefs::IsRoundMode()) co_return;
   BaseGameMode::UpdateModeCount(DecreaseCount);
-  if (!IngameData::IsTutorial()) UIUseInfo->SetRoundCount(i_CurRoundCount());
+  if (IngameData::IsTutorial()) co_return;
+  // Without a clock, input stops once no round is left, so the last round's end is the end of play.
+  if (!MyPlayerPrefs::IsTimeLimit() && i_ModeCount <= 0) co_return IngameScene::Instance().CheckIngameModeRemains();
+  UIUseInfo->SetRoundCount(i_CurRoundCount());
 }
 
 void RoundGameMode::UpdateModeCount(int DecreaseCount) {
