@@ -155,10 +155,7 @@ TEST_F(GameMode, ARoundThatCannotStartReturnsToTheLobby) {
 class LastRound : public GameMode {
  protected:
   void Start(std::string_view draw_input) {
-    Boot({{"InfiniteGame", "0"},
-          {"ServerUserId", "sdid"},
-          {"IsRoundMode", "1"},
-          {"IsInputDraw", std::string(draw_input)}});
+    BootServerAccount({{"IsRoundMode", "1"}, {"IsInputDraw", std::string(draw_input)}});
     driver->StartRound(E_RoundModeType::Score, "sc001", 1);
     ASSERT_TRUE(RunUntil([] { return IsIn(e_SceneType::Ingame); }));
     ASSERT_TRUE(AwaitPopup(E_Popup::GuideMsg_BtnOk));
