@@ -114,20 +114,27 @@ void BuildBuyDetail(Node& node, PopupBuyDetail& popup) {
   popup.KeepLocalised({popup.label_Desc.Get()});
 }
 
-// What the collection page's two quick slots are for.
-void BuildSkillSlotDesc(Node& node, PopupBase& popup) {
-  Node& window = AddBadgedWindow(node, "icon_help", 640);
-  Label& title = AddTitle(window, "Label_Title", "UI_SkillSlot_Title", {0, 200});
-  Label& text = AddMessage(window, "UI_SkillSlot_Desc", 10, 240);
+// A title, a message and OK: the texts are the key with "_Title" and "_Desc".
+void BuildMessageWindow(Node& node, PopupBase& popup, const std::string& icon, const std::string& key) {
+  Node& window = AddBadgedWindow(node, icon, 640);
+  Label& title = AddTitle(window, "Label_Title", key + "_Title", {0, 200});
+  Label& text = AddMessage(window, key + "_Desc", 10, 240);
   Label* ok = LabelOf(
       AddButton(window, "Button_Ok", "UI_Common_Ok", {0, -220}, 400, Tone::Yellow, HANDLER(popup, OnClicked_Close)));
   popup.KeepLocalised({&title, &text, ok});
 }
 
+// What the collection page's two quick slots are for.
+void BuildSkillSlotDesc(Node& node, PopupBase& popup) { BuildMessageWindow(node, popup, "icon_help", "UI_SkillSlot"); }
+
+// Keys cannot be bought here: the window says what they are for.
+void BuildBuyKey(Node& node, PopupBase& popup) { BuildMessageWindow(node, popup, "icon_key", "UI_BuyKey"); }
+
 }  // namespace
 
 void RegisterBuyPopups() {
   RegisterPopup(E_Popup::SkillSlotDesc, BuildSkillSlotDesc);
+  RegisterPopup(E_Popup::BuyKey, BuildBuyKey);
   RegisterPopup(E_Popup::BuyCoin, BuildBuyCoin);
   RegisterPopup(E_Popup::NotEnoughCoin, BuildNotEnoughCoin);
   RegisterPopup(E_Popup::BuyConfirm, BuildBuyConfirm);
