@@ -4,12 +4,15 @@
 #include "board/base_tile.h"
 #include "board/player_board.h"
 #include "board/shapes/shape_helper.h"
+#include "core/game_manager.h"
 #include "core/services/scene_loading_manager.h"
 #include "core/state/my_player_prefs.h"
 #include "data/ingame_data.h"
 #include "data/table_manager.h"
 #include "driver/bot.h"
 #include "driver/driver.h"
+
+#include "core/game_manager.h"
 #include "driver/round_view.h"
 #include "effects/effect_manager.h"
 #include "frontend/popups/popup_scene.h"
@@ -153,8 +156,10 @@ int Driver::PlayEffect(std::string_view name) {
 }
 
 void Driver::StartRound(E_RoundModeType mode, std::string_view file, int stage_id) {
-  if (Scene() == "Title" || IsSceneChanging()) {
-    throw DriverError("a round starts only from the lobby or from another round");
+  // The server account's road stays on the title once its services are up; the endless road moves on by itself.
+  const bool title_at_rest = !MyPlayerPrefs::InfiniteGame() && GameManager::Existing();
+  if ((Scene() == "Title" && !title_at_rest) || IsSceneChanging()) {
+    throw DriverError("a round starts only from the lobby, from another round or from the server account's title");
   }
   TableManager::Instance().LoadStageGroup(file);
   if (!TableManager::Instance().GetStageInfo(file, stage_id)) {
