@@ -1,6 +1,8 @@
 // The driver's play in a round.
 #include <fmt/core.h>
 
+#include <cctype>
+
 #include "board/base_tile.h"
 #include "board/player_board.h"
 #include "board/shapes/shape_helper.h"
@@ -164,6 +166,10 @@ void Driver::StartRound(E_RoundModeType mode, std::string_view file, int stage_i
   IngameData::SetRoundModeType(mode);
   IngameData::SetStageFileName(file);
   IngameData::SetStageId(stage_id);
+  // As the matchings do: an explore round finds its opponent by the file's number.
+  std::string member(file);
+  std::ranges::transform(member, member.begin(), [](unsigned char letter) { return std::toupper(letter); });
+  IngameData::e_MatchFile = ParseEnum<IngameData::E_StageFile>(member).value_or(IngameData::E_StageFile::None);
   SceneLoadingManager::Instance().ChangeScene(e_SceneType::Ingame);
   Step();
 }
