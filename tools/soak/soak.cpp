@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <deque>
 #include <filesystem>
@@ -26,6 +28,7 @@
 #include "data/table_manager.h"
 #include "driver/driver.h"
 #include "driver/round_view.h"
+#include "driver/state.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/platform/application.h"
@@ -140,7 +143,9 @@ class Player final {
          }},
         {4, [&] { LoseFocus(); }},
         {8, [&] { Wait(Between(0.0f, 4.0f)); }},
-        {5, [&] { StartAnyStage(); }},
+        // A player reaches a round from the lobby only; the driver's shortcut from a round would skip the giving up
+        // of the game being left.
+        {driver_.Scene() == "Lobby" ? 8 : 0, [&] { StartAnyStage(); }},
         {Input::IsTextInputActive() ? 6 : 0, [&] { Type(fmt::format("soak {}", Draw(1000))); }},
         {round ? 4 : 0, [&] { PlaceAnywhere(*round); }},
         {round ? 3 : 0, [&] { Turn(Draw(3)); }},
@@ -251,9 +256,9 @@ class Player final {
   }
 
   std::string Where() const {
-    return fmt::format("scene {}, popups [{}], buttons [{}]; the last actions:\n  {}", driver_.Scene(),
-                       fmt::join(driver_.Popups(), ", "), fmt::join(driver_.Buttons(), ", "),
-                       fmt::join(trail_, "\n  "));
+    Json state;
+    DescribeState(driver_, state);
+    return fmt::format("{}\nthe last actions:\n  {}", state.dump(), fmt::join(trail_, "\n  "));
   }
 
   void CheckErrors(int action) const {
