@@ -22,6 +22,7 @@
 #include "board/pieces/base_dol.h"
 #include "board/player_board.h"
 #include "core/state/backup_manager.h"
+#include "core/state/my_player_prefs.h"
 #include "core/util/fx_json.h"
 #include "data/ingame_data.h"
 #include "data/records/pieces.h"
@@ -84,8 +85,11 @@ std::optional<E_RoundModeType> ModeOfGroup(const std::string& file) {
   return std::nullopt;
 }
 
-// Every stage of every shipped stage group, in the order of their files.
+// Every stage of the shipped stage groups that the player of this game meets, in the order of their files: those of
+// the endless game with the endless-game switch on, the others with it off. The endless game walks up its own file's
+// stages by level, which the other files do not have.
 std::vector<Stage> ShippedStages() {
+  const bool endless = MyPlayerPrefs::InfiniteGame();
   const std::filesystem::path folder = Settings::Get("tables", Application::ContentFolder() + "/tables");
   std::vector<std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -96,7 +100,7 @@ std::vector<Stage> ShippedStages() {
   std::vector<Stage> stages;
   for (const std::string& file : files) {
     const std::optional<E_RoundModeType> mode = ModeOfGroup(file);
-    if (!mode || !TableManager::Instance().LoadStageGroup(file)) continue;
+    if (!mode || file.starts_with("mini_") != endless || !TableManager::Instance().LoadStageGroup(file)) continue;
     for (const auto& [id, stage] : *TableManager::Instance().GetStageGroupInfo(file))
       stages.push_back({*mode, file, id});
   }
@@ -169,8 +173,8 @@ class Player final {
 
  public:
   std::string Played() const {
-    return fmt::format("{} refused, {} placed, {} stages asked for, {} rounds ended, scenes {}", refused_, placed_,
-                       stages_started_, ended_.size(), fmt::join(scenes_, " "));
+    return fmt::format("{} refused, {} placed, {} stages asked for, {} rounds ended, {} rests checked, scenes {}",
+                       refused_, placed_, stages_started_, ended_.size(), agreements_, fmt::join(scenes_, " "));
   }
 
  private:
@@ -278,7 +282,7 @@ class Player final {
 
   // At rest in an endless game after a move, the records, the stones on the board and the saved game tell the same
   // story. Before its first move a new game has saved nothing yet.
-  void CheckAgreement(int action) const {
+  void CheckAgreement(int action) {
     const std::optional<RoundView> round = RoundView::Current();
     if (!round || &round->mode != moved_in_ || !IngameData::b_InfiniteMode || !round->IsReady() ||
         PopupScene::Instance().PopupCount() > 0) {
@@ -288,6 +292,7 @@ class Player final {
       throw Fault(fmt::format("action {}: at rest, {} ({})", action, what, Where()));
     };
 
+    ++agreements_;
     using Stone = std::tuple<int, int, std::string, std::string>;
     const ClientUser& user = *round->mode.UserMe;
     std::set<const BaseDol*> recorded;
@@ -341,6 +346,7 @@ class Player final {
   size_t stages_started_ = 0;
   int refused_ = 0;
   int placed_ = 0;
+  int agreements_ = 0;
   const BaseGameMode* moved_in_ = nullptr;  // the round of the bot's last placement
   std::set<const BaseGameMode*> ended_;
   std::set<std::string> scenes_;
