@@ -13,7 +13,8 @@ soak_build() {
 # soak_games FOLDER SEED...: one game for each seed, as many at once as job_count allows, each in a fresh data folder.
 # Prints the seed and the end of the log of each game that fails, and fails when any did.
 soak_games() {
-  local program=$1/velthorn-soak scratch failed
+  local program scratch failed
+  program=$(realpath "$1/velthorn-soak")
   shift
   scratch=$(mktemp -d)
   printf '%s\n' "$@" | xargs -P "$(job_count)" -I{} sh -c '
@@ -25,7 +26,8 @@ soak_games() {
       { echo "soak: seed $2 failed; ./check soak $2 plays it again"; tail -n 30 "$folder.log"; } >&2
       echo "$2" >>"$1/failed"
     fi' "$program" "$scratch" {}
-  failed=$(cat "$scratch/failed" 2>/dev/null | wc -l)
+  failed=0
+  [[ ! -f $scratch/failed ]] || failed=$(wc -l <"$scratch/failed")
   rm -rf "$scratch"
   echo "soak: $# games, $failed failed" >&2
   ((failed == 0))
