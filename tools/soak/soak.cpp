@@ -115,7 +115,7 @@ class Player final {
   }
 
   void Play(int actions) {
-    // The seed's own stage comes first, so that a run over consecutive seeds meets every stage.
+    // Each game walks the list of stages from a place of its own.
     first_stage_ = random_() % stages_.size();
     for (int action = 1; action <= actions; ++action) {
       Act();
@@ -173,8 +173,8 @@ class Player final {
 
  public:
   std::string Played() const {
-    return fmt::format("{} refused, {} placed, {} stages asked for, {} rounds ended, {} rests checked, scenes {}",
-                       refused_, placed_, stages_started_, ended_.size(), agreements_, fmt::join(scenes_, " "));
+    return fmt::format("{} refused, {} placed, {} rounds ended, {} rests checked, scenes {}, stages {}", refused_,
+                       placed_, ended_.size(), agreements_, fmt::join(scenes_, " "), fmt::join(played_, " "));
   }
 
  private:
@@ -241,6 +241,7 @@ class Player final {
     const Stage& stage = stages_[(first_stage_ + stages_started_++) % stages_.size()];
     Note(fmt::format("round {} {} {}", EnumName(stage.mode), stage.file, stage.id));
     driver_.StartRound(stage.mode, stage.file, stage.id);
+    played_.insert(fmt::format("{}:{}", stage.file, stage.id));
     moved_in_ = nullptr;
   }
 
@@ -350,6 +351,7 @@ class Player final {
   const BaseGameMode* moved_in_ = nullptr;  // the round of the bot's last placement
   std::set<const BaseGameMode*> ended_;
   std::set<std::string> scenes_;
+  std::set<std::string> played_;
 };
 
 // The switches and the kind of player, drawn from the seed.

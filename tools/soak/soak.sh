@@ -11,24 +11,29 @@ soak_build() {
 }
 
 # soak_games FOLDER SEED...: one game for each seed, as many at once as job_count allows, each in a fresh data folder.
-# Prints the seed and the end of the log of each game that fails, and fails when any did.
+# Prints the seed and the end of the log of each game that fails, and fails when any did. FOLDER/soak.txt keeps a line
+# on each game: its switches, what it went through and the stages it played.
 soak_games() {
-  local program scratch failed
+  local program summary scratch failed=0
   program=$(realpath "$1/velthorn-soak")
+  summary=$(realpath "$1")/soak.txt
   shift
   scratch=$(mktemp -d)
+  : >"$summary"
   printf '%s\n' "$@" | xargs -P "$(job_count)" -I{} sh -c '
     folder="$1/$2"
     mkdir -p "$folder"
-    if SDL_VIDEODRIVER=offscreen "$0" --seed "$2" --data-dir "$folder" >"$folder.log" 2>&1; then
+    SDL_VIDEODRIVER=offscreen "$0" --seed "$2" --data-dir "$folder" >"$folder.log" 2>&1
+    status=$?
+    grep "^seed $2: [A-Z]" "$folder.log" >>"$3"
+    if [ "$status" -eq 0 ]; then
       rm -rf "$folder" "$folder.log"
     else
       { echo "soak: seed $2 failed; ./check soak $2 plays it again"; tail -n 30 "$folder.log"; } >&2
       echo "$2" >>"$1/failed"
-    fi' "$program" "$scratch" {}
-  failed=0
+    fi' "$program" "$scratch" {} "$summary"
   [[ ! -f $scratch/failed ]] || failed=$(wc -l <"$scratch/failed")
   rm -rf "$scratch"
-  echo "soak: $# games, $failed failed" >&2
+  echo "soak: $# games, $failed failed; a line on each is in $summary" >&2
   ((failed == 0))
 }
