@@ -147,9 +147,7 @@ class Player final {
          }},
         {4, [&] { LoseFocus(); }},
         {8, [&] { Wait(Between(0.0f, 4.0f)); }},
-        // A player reaches a round from the lobby only; the driver's shortcut from a round would skip the giving up
-        // of the game being left.
-        {driver_.Scene() == "Lobby" ? 8 : 0, [&] { StartAnyStage(); }},
+        {MayStartStage() ? 8 : 0, [&] { StartAnyStage(); }},
         {Input::IsTextInputActive() ? 6 : 0, [&] { Type(fmt::format("soak {}", Draw(1000))); }},
         {round ? 4 : 0, [&] { PlaceAnywhere(*round); }},
         {round ? 3 : 0, [&] { Turn(Draw(3)); }},
@@ -235,6 +233,13 @@ class Player final {
     Wait(Between(0.0f, 5.0f));
     Note("focus 1");
     driver_.Focus(true);
+  }
+
+  // A player reaches an endless game from the lobby only: the driver's shortcut from a round would skip the giving up
+  // of the game being left. The stage rounds save nothing, and their lobby needs the server account, which is not
+  // there; they are also started from a round, the tutorial's first.
+  bool MayStartStage() const {
+    return driver_.Scene() == "Lobby" || (driver_.Scene() == "Ingame" && !MyPlayerPrefs::InfiniteGame());
   }
 
   void StartAnyStage() {
