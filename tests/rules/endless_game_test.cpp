@@ -207,6 +207,17 @@ TEST_F(EndlessGame, TheBackKeyCannotTakeAWatchedAdvertsContinueAway) {
   for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(TableBlockContainer::GetCurrentShapeType(slot), E_ShapeType::D1);
 }
 
+TEST_F(EndlessGame, TheBackKeyWhileTheRoundLoadsLeavesItToLoad) {
+  Boot();
+  driver->Tap("OnClicked_ScorePlay");
+  ASSERT_TRUE(
+      RunUntil([] { return SceneLoadingManager::IsCurrentScene(e_SceneType::Ingame) && !IngameScene::Existing(); }));
+  driver->Back();
+  ASSERT_TRUE(RunUntil([] { return IsIn(e_SceneType::Ingame) && IngameScene::Instance().IsStarted(); }));
+  EXPECT_EQ(Log::ErrorCount(), 0);
+  EXPECT_FALSE(IngameScene::Instance().IsPause());
+}
+
 TEST_F(EndlessGame, TheBackKeyPausesAndHomeGivesTheGameUp) {
   StartEndless({{"LobbyGuide", "1"}});
   driver->Back();

@@ -1,6 +1,8 @@
 // The driver's play in a round.
 #include <fmt/core.h>
 
+#include <cctype>
+
 #include "board/base_tile.h"
 #include "board/player_board.h"
 #include "board/shapes/shape_helper.h"

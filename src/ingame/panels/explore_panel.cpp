@@ -71,7 +71,10 @@ void UIIngame_Panel_Mode_Explore::SetInfo() {
 void UIIngame_Panel_Mode_Explore::ShowHealth() {
   sprite_AiAlert->SetColor(WithAlpha(kWhite, 1.0f - ExploreEnemy->HpPercent()));
   label_AiHp->SetText(std::to_string(ExploreEnemy->CurHp));
-  if (ExploreEnemy->CurHp == 0) Helper::SetSprite(sprite_AiImage, ExploreEnemy->TableExploreInfo->Array_Resource.at(1));
+  // An opponent without a record has no portrait to change.
+  if (ExploreEnemy->CurHp == 0 && ExploreEnemy->TableExploreInfo) {
+    Helper::SetSprite(sprite_AiImage, ExploreEnemy->TableExploreInfo->Array_Resource.at(1));
+  }
 }
 
 void UIIngame_Panel_Mode_Explore::ExploreAiDamage(int damage) {

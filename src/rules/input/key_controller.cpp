@@ -35,7 +35,9 @@ void EscController::EscKeyProcess() {
   if (popups.PopupCount() > 0) return popups.LastClose();
 
   if (SceneLoadingManager::IsCurrentScene(e_SceneType::Ingame)) {
-    if (!IngameData::IsTutorial() && !IsGuidedRound()) IngameScene::Instance().SetPause(true, true);
+    // While the round loads there is no scene to pause yet.
+    IngameScene* scene = IngameScene::Existing();
+    if (scene && !IngameData::IsTutorial() && !IsGuidedRound()) scene->SetPause(true, true);
   } else if (SceneLoadingManager::IsCurrentScene(e_SceneType::Lobby)) {
     if (LobbyScene* lobby = LobbyScene::Existing()) lobby->Esc();
   } else if (SceneLoadingManager::IsCurrentScene(e_SceneType::Title)) {

@@ -1,0 +1,395 @@
+#include "soak.h"
+
+#include <fmt/core.h>
+#include <fmt/ranges.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <random>
+#include <ranges>
+#include <regex>
+#include <set>
+#include <stdexcept>
+#include <tuple>
+#include <vector>
+
+#include "board/pieces/base_capsule.h"
+#include "board/pieces/base_dol.h"
+#include "board/player_board.h"
+#include "core/state/backup_manager.h"
+#include "core/state/my_player_prefs.h"
+#include "core/util/fx_json.h"
+#include "data/ingame_data.h"
+#include "data/records/pieces.h"
+#include "data/table_manager.h"
+#include "driver/driver.h"
+#include "driver/round_view.h"
+#include "driver/state.h"
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/platform/application.h"
+#include "engine/platform/input.h"
+#include "engine/platform/prefs.h"
+#include "engine/platform/settings.h"
+#include "engine/render/screen.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_input.h"
+#include "frontend/popups/popup_scene.h"
+#include "rules/engine/client_user.h"
+#include "rules/mode/base_game_mode.h"
+#include "rules/mode/ingame_mission.h"
+
+namespace {
+
+// The stored switches that choose among the game's modes; each game draws every one of them.
+constexpr const char* kSwitches[] = {"InfiniteGame", "IsTimeLimit",   "IsInputDraw",   "TapRotationOn", "IsRoundMode",
+                                     "TimeSupplyOn", "AlignBottomOn", "ShowPointerOn", "CaptureModeOn"};
+
+// How long the player may have nothing to touch before the game counts as stuck: longer than any fade or cascade.
+constexpr double kLongestIdle = 60.0;
+constexpr double kIdleStep = 0.25;
+
+// Every this many actions the game must show a way on.
+constexpr int kProbeEvery = 8;
+
+// How many of the last actions a fault recounts.
+constexpr size_t kTrail = 24;
+
+class Fault final : public std::runtime_error {
+ public:
+  using runtime_error::runtime_error;
+};
+
+struct Stage {
+  E_RoundModeType mode;
+  std::string file;
+  int id;
+};
+
+// A stage group's file names its mode: the endless groups by name, the others by letters before a number.
+std::optional<E_RoundModeType> ModeOfGroup(const std::string& file) {
+  static const std::pair<std::regex, E_RoundModeType> kNames[] = {
+      {std::regex("mini_(rotation|fixed)"), E_RoundModeType::Score},
+      {std::regex("sc[0-9]+|se002"), E_RoundModeType::Score},
+      {std::regex("co[0-9]+|se001"), E_RoundModeType::Collect},
+      {std::regex("ex[0-9]+"), E_RoundModeType::Explore},
+      {std::regex("st[0-9]+"), E_RoundModeType::Stage}};
+  for (const auto& [name, mode] : kNames) {
+    if (std::regex_match(file, name)) return mode;
+  }
+  return std::nullopt;
+}
+
+// Every stage of the shipped stage groups that the player of this game meets, in the order of their files: those of
+// the endless game with the endless-game switch on, the others with it off. The endless game walks up its own file's
+// stages by level, which the other files do not have.
+std::vector<Stage> ShippedStages() {
+  const bool endless = MyPlayerPrefs::InfiniteGame();
+  const std::filesystem::path folder = Settings::Get("tables", Application::ContentFolder() + "/tables");
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() == ".bytes") files.push_back(entry.path().stem().string());
+  }
+  std::ranges::sort(files);
+
+  std::vector<Stage> stages;
+  for (const std::string& file : files) {
+    const std::optional<E_RoundModeType> mode = ModeOfGroup(file);
+    if (!mode || file.starts_with("mini_") != endless || !TableManager::Instance().LoadStageGroup(file)) continue;
+    for (const auto& [id, stage] : *TableManager::Instance().GetStageGroupInfo(file))
+      stages.push_back({*mode, file, id});
+  }
+  return stages;
+}
+
+class Player final {
+ public:
+  Player(Options options, std::mt19937_64::result_type seed)
+      : random_(seed), driver_(std::move(options)), stages_(ShippedStages()) {
+    if (stages_.empty()) throw Fault("no stage was found");
+  }
+
+  void Play(int actions) {
+    // Each game walks the list of stages from a place of its own.
+    first_stage_ = random_() % stages_.size();
+    for (int action = 1; action <= actions; ++action) {
+      Act();
+      CheckErrors(action);
+      if (action % kProbeEvery == 0 || action == actions) {
+        CheckCanGoOn(action);
+        CheckAgreement(action);
+      }
+    }
+  }
+
+ private:
+  int Draw(int below) { return static_cast<int>(random_() % below); }
+  float Between(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random_); }
+  Vec2 AnyPoint() { return {Between(-0.5f, 0.5f) * kScreenSize.x, Between(-0.5f, 0.5f) * kScreenSize.y}; }
+
+  // One action, drawn by weight. A refused command (a button out of reach, a full slot) is a move like any other.
+  void Act() {
+    using Action = std::pair<int, std::function<void()>>;
+    const std::optional<RoundView> round = RoundView::Current();
+    const std::vector<Action> actions = {
+        {round ? 30 : 0, [&] { Bot(); }},
+        {25, [&] { TapAnyButton(); }},
+        {8, [&] { TouchAnywhere(); }},
+        {6,
+         [&] {
+           Note("back");
+           driver_.Back();
+         }},
+        {4, [&] { LoseFocus(); }},
+        {8, [&] { Wait(Between(0.0f, 4.0f)); }},
+        {MayStartStage() ? 8 : 0, [&] { StartAnyStage(); }},
+        {Input::IsTextInputActive() ? 6 : 0, [&] { Type(fmt::format("soak {}", Draw(1000))); }},
+        {round ? 4 : 0, [&] { PlaceAnywhere(*round); }},
+        {round ? 3 : 0, [&] { Turn(Draw(3)); }},
+        {round ? 3 : 0, [&] { TapAnyCell(*round); }},
+    };
+    int total = 0;
+    for (const Action& action : actions) total += action.first;
+    int pick = Draw(total);
+    const auto chosen = std::ranges::find_if(actions, [&](const Action& action) { return (pick -= action.first) < 0; });
+    try {
+      chosen->second();
+    } catch (const DriverError& refusal) {
+      if (!trail_.empty()) trail_.back() += fmt::format(" (refused: {})", refusal.what());
+      ++refused_;
+    }
+    const std::optional<RoundView> now = RoundView::Current();
+    if (!now || &now->mode != moved_in_) moved_in_ = nullptr;
+    if (now && now->HasEnded()) ended_.insert(&now->mode);
+    scenes_.insert(driver_.Scene());
+  }
+
+ public:
+  std::string Played() const {
+    return fmt::format("{} refused, {} placed, {} rounds ended, {} rests checked, scenes {}, stages {}", refused_,
+                       placed_, ended_.size(), agreements_, fmt::join(scenes_, " "), fmt::join(played_, " "));
+  }
+
+ private:
+  // The last actions, as a driver's commands, for the account of a fault.
+  void Note(std::string command) {
+    if (trail_.size() == kTrail) trail_.pop_front();
+    trail_.push_back(fmt::format("{}: {}", driver_.Scene(), std::move(command)));
+  }
+
+  void Bot() {
+    const int asked = 1 + Draw(6);
+    Note(fmt::format("bot {}", asked));
+    const int placed = driver_.Bot(asked);
+    placed_ += placed;
+    if (placed > 0) moved_in_ = &RoundView::Require().mode;
+  }
+
+  void TapAnyButton() {
+    const std::vector<UiInput::Reachable> buttons = UiInput::ReachableButtons();
+    if (buttons.empty()) return Wait(0.0f);
+    const UiInput::Reachable& button = buttons[Draw(static_cast<int>(buttons.size()))];
+    Note(fmt::format("tap {}", button.handler));
+    driver_.TapAt(button.point);
+  }
+
+  // A tap, or a drag of a few steps, wherever it falls.
+  void TouchAnywhere() {
+    const Vec2 start = AnyPoint();
+    Note(fmt::format("down {} {}", start.x, start.y));
+    driver_.Down(start);
+    for (int moves = Draw(4); moves > 0; --moves) {
+      const Vec2 point = AnyPoint();
+      Note(fmt::format("move {} {}", point.x, point.y));
+      driver_.Move(point);
+    }
+    Note("up");
+    driver_.Up();
+  }
+
+  void Wait(float seconds) {
+    Note(fmt::format("wait {}", seconds));
+    driver_.Wait(seconds);
+  }
+
+  void Type(const std::string& text) {
+    Note("type " + text);
+    driver_.Type(text);
+  }
+
+  void Turn(int slot) {
+    Note(fmt::format("turn {}", slot));
+    driver_.Turn(slot);
+  }
+
+  void LoseFocus() {
+    Note("focus 0");
+    driver_.Focus(false);
+    Wait(Between(0.0f, 5.0f));
+    Note("focus 1");
+    driver_.Focus(true);
+  }
+
+  // A player reaches an endless game from the lobby only: the driver's shortcut from a round would skip the giving up
+  // of the game being left. The stage rounds save nothing, and their lobby needs the server account, which is not
+  // there; they are also started from a round, the tutorial's first.
+  bool MayStartStage() const {
+    return driver_.Scene() == "Lobby" || (driver_.Scene() == "Ingame" && !MyPlayerPrefs::InfiniteGame());
+  }
+
+  void StartAnyStage() {
+    const Stage& stage = stages_[(first_stage_ + stages_started_++) % stages_.size()];
+    Note(fmt::format("round {} {} {}", EnumName(stage.mode), stage.file, stage.id));
+    driver_.StartRound(stage.mode, stage.file, stage.id);
+    played_.insert(fmt::format("{}:{}", stage.file, stage.id));
+    moved_in_ = nullptr;
+  }
+
+  void PlaceAnywhere(const RoundView& round) {
+    const IVec2 size = round.BoardSize();
+    const int slot = Draw(3);
+    const IVec2 corner(Draw(size.x), Draw(size.y));
+    Note(fmt::format("place {} {} {}", slot, corner.x, corner.y));
+    driver_.Place(slot, corner);
+  }
+
+  void TapAnyCell(const RoundView& round) {
+    const IVec2 size = round.BoardSize();
+    const IVec2 cell(Draw(size.x), Draw(size.y));
+    Note(fmt::format("cell {} {}", cell.x, cell.y));
+    driver_.TapCell(cell);
+  }
+
+  std::string Where() const {
+    Json state;
+    DescribeState(driver_, state);
+    return fmt::format("{}\nthe last actions:\n  {}", state.dump(), fmt::join(trail_, "\n  "));
+  }
+
+  void CheckErrors(int action) const {
+    if (Log::ErrorCount() > 0) throw Fault(fmt::format("action {}: an error line was logged ({})", action, Where()));
+  }
+
+  // Something must become touchable within a while: a button, or the tray of a round that waits for a move.
+  void CheckCanGoOn(int action) {
+    if (!Engine::HasFocus()) driver_.Focus(true);
+    for (double waited = 0.0; waited < kLongestIdle; waited += kIdleStep) {
+      const std::optional<RoundView> round = RoundView::Current();
+      if (!UiInput::ReachableButtons().empty() || (round && round->IsReady())) return;
+      driver_.Wait(kIdleStep);
+    }
+    throw Fault(fmt::format("action {}: nothing could be touched for {} seconds ({})", action, kLongestIdle, Where()));
+  }
+
+  // At rest in an endless game after a move, the records, the stones on the board and the saved game tell the same
+  // story. Before its first move a new game has saved nothing yet.
+  void CheckAgreement(int action) {
+    const std::optional<RoundView> round = RoundView::Current();
+    if (!round || &round->mode != moved_in_ || !IngameData::b_InfiniteMode || !round->IsReady() ||
+        PopupScene::Instance().PopupCount() > 0) {
+      return;
+    }
+    const auto fail = [&](std::string_view what) {
+      throw Fault(fmt::format("action {}: at rest, {} ({})", action, what, Where()));
+    };
+
+    ++agreements_;
+    using Stone = std::tuple<int, int, std::string, std::string>;
+    const ClientUser& user = *round->mode.UserMe;
+    std::set<const BaseDol*> recorded;
+    std::set<Stone> board;
+    for (const POS& cell : user.Cells()) {
+      const ClientDol* record = user.GetRecord(cell.x, cell.y);
+      const BaseDol* dol = user.GetDol(cell);
+      if (!record) continue;
+      if (!dol || !dol->GetNode().IsActiveInTree())
+        fail(fmt::format("the record at {} {} has no stone", cell.x, cell.y));
+      if (record->drawPos != cell) fail(fmt::format("the record at {} {} names another cell", cell.x, cell.y));
+      recorded.insert(dol);
+      const BaseCapsule* capsule = dol->GetNode().GetInChildren<BaseCapsule>();
+      board.emplace(cell.x, cell.y, dol->TableInfo ? dol->TableInfo->s_Index : "",
+                    capsule ? capsule->GetCapsuleType() : "");
+    }
+    const Node& board_node = round->board.GetNode();
+    for (const BaseDol* dol : World::FindAll<BaseDol>()) {
+      const bool on_board = [&] {
+        for (const Node* node = &dol->GetNode(); node; node = node->Parent()) {
+          if (node == &board_node) return true;
+        }
+        return false;
+      }();
+      if (on_board && !recorded.contains(dol)) fail("a stone is shown that no record holds");
+    }
+
+    const std::optional<BackupManager::PlayStatus> saved =
+        FXJson::TryRead<BackupManager::PlayStatus>(Prefs::GetString(BackupManager::kKey));
+    if (!saved || !saved->isPlaying) fail("the game is not saved as being played");
+    std::set<Stone> stored;
+    for (const BackupManager::DolInfo& dol : saved->allDols) stored.emplace(dol.X, dol.Y, dol.dol, dol.capsule);
+    if (stored != board) fail(fmt::format("{} stones are saved and {} are on the board", stored.size(), board.size()));
+    if (saved->playScore != IngameMission::i_PlayScore) {
+      fail(fmt::format("the saved score is {} and the shown score {}", saved->playScore, IngameMission::i_PlayScore));
+    }
+    for (int slot = 0; slot < BackupManager::kTraySlots; ++slot) {
+      const std::optional<TrayBlock> block = round->Tray(slot);
+      const std::string shown = block ? std::string(EnumName(block->shape)) : "";
+      if (saved->drawblock[slot] != shown) {
+        fail(fmt::format("slot {} holds {} and {} is saved", slot, shown, saved->drawblock[slot]));
+      }
+    }
+  }
+
+  std::mt19937_64 random_;
+  Driver driver_;
+  std::deque<std::string> trail_;
+  std::vector<Stage> stages_;
+  size_t first_stage_ = 0;
+  size_t stages_started_ = 0;
+  int refused_ = 0;
+  int placed_ = 0;
+  int agreements_ = 0;
+  const BaseGameMode* moved_in_ = nullptr;  // the round of the bot's last placement
+  std::set<const BaseGameMode*> ended_;
+  std::set<std::string> scenes_;
+  std::set<std::string> played_;
+};
+
+// The switches and the kind of player, drawn from the seed.
+Options::Assignments DrawnPrefs(std::mt19937_64& random) {
+  Options::Assignments prefs;
+  for (const char* name : kSwitches) prefs.emplace_back(name, std::to_string(random() % 2));
+  // Most games are of a player who has an account; the others begin at the tutorial.
+  if (random() % 4 != 0) {
+    prefs.emplace_back("UserId", "1");
+    prefs.emplace_back("NickName", "Soak");
+    prefs.emplace_back("LobbyGuide", random() % 2 ? "-1" : "0");
+  }
+  return prefs;
+}
+
+}  // namespace
+
+SoakReport Soak(Options options, int actions) {
+  const uint64_t seed = options.seed.value_or(1);
+  std::mt19937_64 random(seed);
+  Options::Assignments drawn = DrawnPrefs(random);
+  options.prefs.insert(options.prefs.begin(), drawn.begin(), drawn.end());
+  const std::string switches = fmt::format(
+      "{}",
+      fmt::join(drawn | std::views::transform([](const auto& pref) { return pref.first + "=" + pref.second; }), " "));
+  SoakReport report{.played = switches};
+  std::optional<Player> player;
+  try {
+    player.emplace(std::move(options), random());
+    player->Play(actions);
+  } catch (const Fault& fault) {
+    report.fault = fault.what();
+  }
+  if (player) report.played += "; " + player->Played();
+  return report;
+}

@@ -1,0 +1,39 @@
+# The long random games, for ./check. It sets `root` and reads tools/build.sh before it reads this file.
+
+# soak_build FOLDER: the game and its driver under AddressSanitizer and UndefinedBehaviorSanitizer, reading the content
+# of build/ with the pass phrase that enciphered it.
+soak_build() {
+  local passphrase
+  passphrase=$(sed -n 's/^VELTHORN_TABLE_PASSPHRASE:STRING=//p' "$root/build/CMakeCache.txt")
+  cmake -S "$root" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DVELTHORN_SANITIZE=ON \
+    -DVELTHORN_SHARED_CONTENT="$root/build/data" -DVELTHORN_TABLE_PASSPHRASE="$passphrase" >&2
+  build "$1" velthorn-soak
+}
+
+# soak_games FOLDER SEED...: one game for each seed, as many at once as job_count allows, each in a fresh data folder.
+# Prints the seed and the end of the log of each game that fails, and fails when any did. FOLDER/soak.txt keeps a line
+# on each game: its switches, what it went through and the stages it played.
+soak_games() {
+  local program summary scratch failed=0
+  program=$(realpath "$1/velthorn-soak")
+  summary=$(realpath "$1")/soak.txt
+  shift
+  scratch=$(mktemp -d)
+  : >"$summary"
+  printf '%s\n' "$@" | xargs -P "$(job_count)" -I{} sh -c '
+    folder="$1/$2"
+    mkdir -p "$folder"
+    SDL_VIDEODRIVER=offscreen "$0" --seed "$2" --data-dir "$folder" >"$folder.log" 2>&1
+    status=$?
+    grep "^seed $2: [A-Z]" "$folder.log" >>"$3"
+    if [ "$status" -eq 0 ]; then
+      rm -rf "$folder" "$folder.log"
+    else
+      { echo "soak: seed $2 failed; ./check soak $2 plays it again"; tail -n 30 "$folder.log"; } >&2
+      echo "$2" >>"$1/failed"
+    fi' "$program" "$scratch" {} "$summary"
+  [[ ! -f $scratch/failed ]] || failed=$(wc -l <"$scratch/failed")
+  rm -rf "$scratch"
+  echo "soak: $# games, $failed failed; a line on each is in $summary" >&2
+  ((failed == 0))
+}
