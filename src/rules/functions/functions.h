@@ -16,6 +16,14 @@ class BombFunc final : public BaseFunc {
   int GetEffectParam() override;
 
   const Table::zFuncBomb* BombInfo = nullptr;
+
+  // The blast's bounds and whether it spans a whole row or column; the blast itself goes by its scope.
+  int i_MinX = 0;
+  int i_MaxX = -1;
+  int i_MinY = 0;
+  int i_MaxY = -1;
+  bool b_LineClear = false;
+  bool b_RowClear = false;
 };
 
 // Adds turns.
