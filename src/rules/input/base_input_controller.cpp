@@ -34,7 +34,7 @@ void BaseInputController::ReadTouches() {
 
   const Touch touch = touches.front();
   if (touches.size() > 1 || touch.IsOver()) {
-    EndStep();
+    ProssCommonEnd();
   } else if (touch.phase == TouchPhase::Began) {
     BeginStep(touch.position);
   } else if (touch.phase == TouchPhase::Moved) {

@@ -20,7 +20,7 @@ class BaseInputController : public Component {
  protected:
   virtual void BeginStep(Vec2 point) = 0;
   virtual void MoveStep(Vec2 point) = 0;
-  virtual void EndStep() = 0;
+  virtual void ProssCommonEnd() = 0;
 
   // Takes the step that the touch's phase asks for. A second finger counts as a release.
   void ReadTouches();

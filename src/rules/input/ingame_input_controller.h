@@ -13,7 +13,7 @@ class InGameInputController final : public BaseInputController {
  private:
   void BeginStep(Vec2 point) override;
   void MoveStep(Vec2 point) override;
-  void EndStep() override { ResetTouchinfo(); }
+  void ProssCommonEnd() override { ResetTouchinfo(); }
 
   bool HasTimeOrTurns() const;
   Node* PickTile(Vec2 point) const;

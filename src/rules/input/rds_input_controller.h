@@ -24,7 +24,7 @@ class RDSInputController final : public BaseInputController {
  private:
   void BeginStep(Vec2 point) override;
   void MoveStep(Vec2 point) override;
-  void EndStep() override { ResetTouchinfo(false); }
+  void ProssCommonEnd() override { ResetTouchinfo(false); }
 
   bool HasBecomeDrag() const;
 
