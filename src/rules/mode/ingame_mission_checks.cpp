@@ -34,6 +34,13 @@ bool Check_Gain_Piece(BaseObject* object, Widget* widget, bool performance, int 
   return true;
 }
 
+constexpr auto Check_Gain_DolType = Check_Gain_Piece<BaseDol, &Table::PieceInfo::s_Type>;
+constexpr auto Check_Gain_DolIndex = Check_Gain_Piece<BaseDol, &Table::PieceInfo::s_Index>;
+constexpr auto Check_Gain_CapsuleType = Check_Gain_Piece<BaseCapsule, &Table::PieceInfo::s_Type>;
+constexpr auto Check_Gain_GimmickType = Check_Gain_Piece<BaseGimmick, &Table::PieceInfo::s_Type>;
+constexpr auto Check_Gain_TileType = Check_Gain_Piece<BaseTile, &Table::TileInfo::s_Type>;
+constexpr auto Check_Gain_TileIndex = Check_Gain_Piece<BaseTile, &Table::TileInfo::s_Index>;
+
 bool Check_Gain_LineClear(BaseObject* object, Widget* /*widget*/, bool /*performance*/, int event) {
   const ClientUser& engine = *IngameScene::GameMode()->UserMe;
   const int lines = engine.ClearHCount + engine.ClearVCount;
@@ -88,18 +95,21 @@ bool Check_Occupy_Index(BaseObject* object, Widget* /*widget*/, bool /*performan
   return false;
 }
 
+constexpr auto Check_Occupy_DolIndex = Check_Occupy_Index<BaseDol, Mission::GetDolCount>;
+constexpr auto Check_Occupy_GimmickIndex = Check_Occupy_Index<BaseGimmick, Mission::GetGimmickCount>;
+
 }  // namespace
 
 IngameMission::Check IngameMission::GainCheck(E_MissionTargetType target) {
   using enum E_MissionTargetType;
   static const std::map<E_MissionTargetType, Check> checks = {
       {Score, Check_Gain_Score},
-      {DolType, Check_Gain_Piece<BaseDol, &Table::PieceInfo::s_Type>},
-      {DolIndex, Check_Gain_Piece<BaseDol, &Table::PieceInfo::s_Index>},
-      {CapsuleType, Check_Gain_Piece<BaseCapsule, &Table::PieceInfo::s_Type>},
-      {GimmickType, Check_Gain_Piece<BaseGimmick, &Table::PieceInfo::s_Type>},
-      {TileType, Check_Gain_Piece<BaseTile, &Table::TileInfo::s_Type>},
-      {TileIndex, Check_Gain_Piece<BaseTile, &Table::TileInfo::s_Index>},
+      {DolType, Check_Gain_DolType},
+      {DolIndex, Check_Gain_DolIndex},
+      {CapsuleType, Check_Gain_CapsuleType},
+      {GimmickType, Check_Gain_GimmickType},
+      {TileType, Check_Gain_TileType},
+      {TileIndex, Check_Gain_TileIndex},
       {LineClear, Check_Gain_LineClear},
       {DrawCount, Check_Gain_DrawCount},
   };
@@ -115,12 +125,12 @@ void IngameMission::SetOccupyMission() {
     dic_PaintTile.emplace();
     engine.FullScan(E_Object::Tile);
   } else if (GetIsMissionType(E_MissionTargetType::DolIndex)) {
-    CheckMission = Check_Occupy_Index<BaseDol, GetDolCount>;
+    CheckMission = Check_Occupy_DolIndex;
     dic_Dol.emplace();
     if (const auto* target = tables.GetDolInfo(TableInfo->s_Target)) s_MissionTargetType = target->s_Type;
     engine.FullScan(E_Object::Dol);
   } else if (GetIsMissionType(E_MissionTargetType::GimmickIndex)) {
-    CheckMission = Check_Occupy_Index<BaseGimmick, GetGimmickCount>;
+    CheckMission = Check_Occupy_GimmickIndex;
     dic_Gimmick.emplace();
     if (const auto* target = tables.GetGimmickInfo(TableInfo->s_Target)) s_MissionTargetType = target->s_Type;
     engine.FullScan(E_Object::Gimmick);
