@@ -26,6 +26,7 @@ constexpr int kGuideDepth = 20;
 constexpr Vec2 kPlayPosition = {0, -526};
 constexpr float kPlayWidth = 460.0f;
 constexpr float kPlayScale = 1.2f;
+constexpr float kGuideRewardScale = 1.4f;  // the reward's copy fills the guide's card as a picture does
 
 Button& AddPlayButton(Node& parent, Handler handler) {
   Node& holder = AddGroup(parent, "Play", kPlayPosition);
@@ -178,6 +179,7 @@ Panel_LobbyGuide& AddGuide(Node& root) {
   picture.Hide();
   guide.Guide6levelReward = reward.AddChild(*Template::Find("Prefabs/UI/LevelReward")).Get<UI_LevelReward>();
   guide.Guide6levelReward->GetNode().SetLocalPosition(picture.LocalPosition());
+  guide.Guide6levelReward->GetNode().SetLocalScale(kGuideRewardScale);
   Node& collect =
       AddPictureStep(guide, Guide::kCollectMode, "UI_Guide_Collect", "icon_ruby", HANDLER(guide, OnClicked_Step7));
   guide.label_Guide7Free = AddFigure(collect, "UI_Guide_FreePlays", -96);
