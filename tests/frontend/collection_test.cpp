@@ -212,14 +212,31 @@ TEST_F(Collection, TheGaugeAndTheRewardsFollowTheAccountLevel) {
 TEST_F(Collection, TheGuidesStepsPressTheFirstEntryAndTheFirstReward) {
   OpenPage({{"Level", "2"}});
   Panel_LobbyGuide& guide = *LobbyScene::Instance().panel_LobbyGuide;
+  UI_CollectInfo& entry = *Page().DragFirstInfo();
+  const MyCollection::Collection& info = *entry.CollectionInfo();
   MyPlayerPrefs::SetLobbyGuide(Panel_LobbyGuide::kEntry);
+  guide.SetInfo();
+  // The guide shows its own picture of the entry over the page, whose entry hides until the step is pressed.
+  EXPECT_EQ(guide.sprite_Guide3Dol->SpriteName(), info.TableDolInfo->s_Resource);
+  EXPECT_EQ(guide.label_Guide3Level->Text(), "Lv. " + std::to_string(info.i_Level));
+  EXPECT_EQ(guide.label_Guide3GaugeCount->Text(),
+            std::to_string(info.i_PieceCount) + "/" + std::to_string(info.LevelMaxPieceCount()));
+  EXPECT_FALSE(Shows(entry.GetNode()));
   guide.OnClicked_Step3();
+  EXPECT_TRUE(Shows(entry.GetNode()));
   EXPECT_EQ(MyPlayerPrefs::LobbyGuide(), Panel_LobbyGuide::kEntry + 1);
   EXPECT_EQ(Page().ClickedUnit(), Page().DragFirstInfo());
   EXPECT_FALSE(guide.IsShown());
 
+  UI_LevelReward& reward = *Page().LevelRewardFirstInfo();
   MyPlayerPrefs::SetLobbyGuide(Panel_LobbyGuide::kLevelReward);
+  guide.Show();
+  guide.SetInfo();
+  EXPECT_EQ(guide.Guide6levelReward->ApplyLevel(), reward.ApplyLevel());
+  EXPECT_TRUE(Shows(guide.Guide6levelReward->GetNode()));
+  EXPECT_FALSE(Shows(reward.GetNode()));
   guide.OnClicked_Step6();
+  EXPECT_TRUE(Shows(reward.GetNode()));
   EXPECT_EQ(MyPlayerPrefs::LobbyGuide(), Panel_LobbyGuide::kLevelReward + 1);
 }
 

@@ -1,9 +1,12 @@
 #include "core/state/my_player_prefs.h"
 #include "core/types/scene_type.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
+#include "engine/ui/sprite.h"
 #include "frontend/layout/collect_layout.h"
 #include "frontend/layout/frontend_layout.h"
 #include "frontend/layout/frontend_parts.h"
+#include "frontend/lobby/collect_cells.h"
 #include "frontend/lobby/cover_follow_page.h"
 #include "frontend/lobby/lobby_scene.h"
 #include "frontend/lobby/page_collect.h"
@@ -23,6 +26,7 @@ constexpr int kGuideDepth = 20;
 constexpr Vec2 kPlayPosition = {0, -526};
 constexpr float kPlayWidth = 460.0f;
 constexpr float kPlayScale = 1.2f;
+constexpr float kGuideRewardScale = 1.4f;  // the reward's copy fills the guide's card as a picture does
 
 Button& AddPlayButton(Node& parent, Handler handler) {
   Node& holder = AddGroup(parent, "Play", kPlayPosition);
@@ -165,8 +169,17 @@ Panel_LobbyGuide& AddGuide(Node& root) {
   guide.label_Guide1Point = AddFigure(
       AddPictureStep(guide, Guide::kRewardPoints, "UI_Guide_Points", "icon_gift", HANDLER(guide, OnClicked_Step1)), "");
   AddPictureStep(guide, Guide::kCollection, "UI_Guide_Collection", "kind_piece", HANDLER(guide, OnClicked_Step2));
-  AddPictureStep(guide, Guide::kEntry, "UI_Guide_Entry", "kind_drag", HANDLER(guide, OnClicked_Step3));
-  AddPictureStep(guide, Guide::kLevelReward, "UI_Guide_LevelReward", "icon_star", HANDLER(guide, OnClicked_Step6));
+  Node& entry = AddPictureStep(guide, Guide::kEntry, "UI_Guide_Entry", "kind_drag", HANDLER(guide, OnClicked_Step3));
+  guide.sprite_Guide3Dol = entry.FindChild("Picture")->Get<Sprite>();
+  guide.label_Guide3Level = AddFigure(entry, "", -96);
+  guide.label_Guide3GaugeCount = AddFigure(entry, "", -150);
+  Node& reward =
+      AddPictureStep(guide, Guide::kLevelReward, "UI_Guide_LevelReward", "icon_star", HANDLER(guide, OnClicked_Step6));
+  Node& picture = *reward.FindChild("Picture");
+  picture.Hide();
+  guide.Guide6levelReward = reward.AddChild(*Template::Find("Prefabs/UI/LevelReward")).Get<UI_LevelReward>();
+  guide.Guide6levelReward->GetNode().SetLocalPosition(picture.LocalPosition());
+  guide.Guide6levelReward->GetNode().SetLocalScale(kGuideRewardScale);
   Node& collect =
       AddPictureStep(guide, Guide::kCollectMode, "UI_Guide_Collect", "icon_ruby", HANDLER(guide, OnClicked_Step7));
   guide.label_Guide7Free = AddFigure(collect, "UI_Guide_FreePlays", -96);

@@ -3,9 +3,12 @@
 #include "core/state/my_account.h"
 #include "core/state/my_player_prefs.h"
 #include "core/util/helper.h"
+#include "data/records/pieces.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/typewriter.h"
+#include "frontend/lobby/collect_cells.h"
 #include "frontend/lobby/lobby_scene.h"
 #include "frontend/lobby/page_collect.h"
 #include "frontend/lobby/page_home.h"
@@ -47,6 +50,7 @@ void Panel_LobbyGuide::SetInfo() {
   HidePressHint(step.sprite_Click);
   step.label_Msg ? TypeMessage(step) : Invite(step);
   ShowFigures(value);
+  ShowPageCopy(value);
 }
 
 bool Panel_LobbyGuide::GetIsExploreGuide() const { return IsShown() && Step[StepOf(kExplore)].obj->IsActive(); }
@@ -84,6 +88,32 @@ void Panel_LobbyGuide::ShowFigures(int value) {
   }
 }
 
+void Panel_LobbyGuide::ShowPageCopy(int value) {
+  Page_Collect* page = LobbyScene::Instance().page_Collect.Get();
+  if (!page) return;
+  if (StepOf(value) == StepOf(kEntry)) {
+    UI_CollectInfo* entry = page->DragFirstInfo();
+    const MyCollection::Collection* info = entry ? entry->CollectionInfo() : nullptr;
+    if (!info) return;
+    if (info->TableDolInfo) sprite_Guide3Dol->SetSpriteName(info->TableDolInfo->s_Resource);
+    label_Guide3Level->SetText(Helper::GetAppendString("Lv. {0}", info->i_Level));
+    label_Guide3GaugeCount->SetText(Helper::GetAppendString("{0}/{1}", info->i_PieceCount, info->LevelMaxPieceCount()));
+    entry->GetNode().Hide();
+  } else if (StepOf(value) == StepOf(kLevelReward)) {
+    UI_LevelReward* reward = page->LevelRewardFirstInfo();
+    if (!reward) return;
+    Guide6levelReward->SetInfo(0);
+    reward->GetNode().Hide();
+  }
+}
+
+void Panel_LobbyGuide::ShowPageOriginals() {
+  Page_Collect* page = LobbyScene::Instance().page_Collect.Get();
+  if (!page) return;
+  if (UI_CollectInfo* entry = page->DragFirstInfo()) entry->GetNode().Show();
+  if (UI_LevelReward* reward = page->LevelRewardFirstInfo()) reward->GetNode().Show();
+}
+
 void Panel_LobbyGuide::OnClicked_Step0() {
   CloseAllMarks();
   LobbyScene::Instance().page_Home->OnClicked_ScorePlay();
@@ -103,6 +133,7 @@ void Panel_LobbyGuide::AdvanceTo(E_LobbyPage page) {
 
 // The collection page's guide click presses the entry or the reward that the step points at.
 void Panel_LobbyGuide::OnClicked_Step3() {
+  ShowPageOriginals();
   Advance();
   if (Page_Collect* page = LobbyScene::Instance().page_Collect.Get()) page->LobbyGuideClick();
   Hide();
@@ -110,6 +141,7 @@ void Panel_LobbyGuide::OnClicked_Step3() {
 
 void Panel_LobbyGuide::OnClicked_Step6() {
   CloseAllMarks();
+  ShowPageOriginals();
   if (Page_Collect* page = LobbyScene::Instance().page_Collect.Get()) page->LobbyGuideClick();
   Hide();
   Advance();

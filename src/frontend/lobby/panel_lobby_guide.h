@@ -10,6 +10,8 @@
 
 class Button;
 class Label;
+class Sprite;
+class UI_LevelReward;
 
 class Panel_LobbyGuide final : public Component {
  public:
@@ -47,13 +49,22 @@ class Panel_LobbyGuide final : public Component {
 
   std::array<StepInfo, 10> Step;
   Handle<Node> obj_Bg;
-  Handle<Label> label_Guide1Point, label_Guide7Free, label_Guide7Point, label_Guide9Cost;
+  Handle<Label> label_Guide1Point;
+  // The entry step's picture of the page's first stone, with its level and pieces.
+  Handle<Sprite> sprite_Guide3Dol;
+  Handle<Label> label_Guide3Level, label_Guide3GaugeCount;
+  // The reward step's copy of the page's first level reward.
+  Handle<UI_LevelReward> Guide6levelReward;
+  Handle<Label> label_Guide7Free, label_Guide7Point, label_Guide9Cost;
 
  private:
   void CloseAllMarks();
   void TypeMessage(const StepInfo& step);
   void Invite(const StepInfo& step);
   void ShowFigures(int value);
+  // The page's own entry or reward hides while the guide shows its copy over it.
+  void ShowPageCopy(int value);
+  static void ShowPageOriginals();
   void Advance();
   void AdvanceTo(E_LobbyPage page);
 
