@@ -211,6 +211,7 @@ void BuildLobby(Node& scene_root) {
   scene.panel_Account = AddAccountBar(root);
   scene.panel_LobbyGuide = AddGuide(root);
   scene.Obj_TestButton = AddDeveloperButtons(root, scene);
+  scene.obj_Lock = AddGroup(root, "Lock");
 }
 
 }  // namespace

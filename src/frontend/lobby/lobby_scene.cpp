@@ -60,6 +60,7 @@ void LobbyScene::OnCreate() {
   SetActiveMotionBlur(false);
   e_CurPage = E_LobbyPage::Page_Home;
   Obj_TestButton->Hide();
+  if (obj_Lock) obj_Lock->Hide();
   panel_Account->SetInfo();
   panel_Season->SetInfo();
   panel_LobbyGuide->Hide();

@@ -54,6 +54,7 @@ class LobbyScene final : public MonoSingleton<LobbyScene>, public LobbyHooks {
 
   Handle<Camera> SceneUICamera;
   Handle<Node> Obj_TestButton;
+  Handle<Node> obj_Lock;  // a cover over the lobby, which nothing shows
   Handle<CoverFollowPage> page_CoverFollow;
   Handle<Page_Home> page_Home;
   Handle<Page_Collect> page_Collect;

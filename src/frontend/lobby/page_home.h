@@ -20,6 +20,12 @@ class Page_Home final : public BasePage {
   void OnClicked_InputStage();
   void OnClicked_CollectHelp();
 
+  // The home page has no contents, quick slots or guide clicks of its own: these change nothing.
+  void UpdateContentInfo() {}
+  void SelectQuickSlot() {}
+  void LobbyGuideClick() {}
+  void SetLobbyGuide() {}
+
   // Shows the rewards one window at a time, then runs `end` once.
   void NoticeRewarded(std::vector<ItemInfo> rewards, Action end);
 

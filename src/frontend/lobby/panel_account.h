@@ -20,6 +20,7 @@ class Panel_Account final : public Component {
 
   void OnClicked_Money();
   void OnClicked_AccountInfo();
+  void UpdateRemainTime() {}  // the account bar shows no remaining time
 
   Handle<Label> label_AccountInfo;
   Handle<Label> label_NoteName;  // says that the nickname can be changed, until it has been

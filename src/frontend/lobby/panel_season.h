@@ -10,6 +10,7 @@ class Panel_Season final : public Component {
  public:
   void SetInfo() { SetSeasonInfo(); }
   void SetSeasonInfo();
+  void OnClicked_SeasonInfo() {}  // the season says all it has on the panel itself
 
   Handle<Sprite> ui_SeasonInfo;  // takes another of four looks each season
   Handle<Label> label_Season, label_EndSeason, label_Rank, label_Rate, label_Score, label_RankOff;

@@ -44,6 +44,7 @@ class TitleScene final : public MonoSingleton<TitleScene>, public TitleHooks {
 
   bool IsAssetDevelop = true;
   bool IsDevServer = true;
+  bool ExcelLoad = true;  // nothing reads it: the tables always come from their files
   Handle<Node> obj_VersionCheckOfflineNotify, obj_VersionCheckGotoStore, obj_VersionCheckServerOff,
       obj_VersionCheckError, obj_PolicyAgree, obj_PolicyView;
   Handle<Label> label_ServerOff, label_ServerError;

@@ -27,6 +27,7 @@ class TutorialScene final : public MonoSingleton<TutorialScene>, public Tutorial
   void StopEffect();
   void PlayDrawEffect1End();
   void PlayDrawEffect2End() { ShowNextDrawDesc(); }
+  void OnEnded_StartDesc() {}  // the start description asks nothing of its end
 
   // The account
   void OnClicked_GuestLogin();

@@ -37,6 +37,7 @@ class PopupBase : public BaseObject {
   Action CallBack_Close;
   Handle<Panel> panel_Main;
   bool IsBgClickedClose = true;
+  bool b_LastPopup = false;  // nothing reads it
 
  private:
   std::vector<std::pair<Handle<Label>, std::string>> localised_;
