@@ -18,6 +18,19 @@ void GimmickInfo::SetInfo(PlayerBoard* board, std::string_view gimmick_id) {
     anchor.SetShown(slot < i_Max);
   }
   GetNode().SetLocalPosition(PlaceBesideBoard());
+  RecordEnds(count);
+}
+
+void GimmickInfo::RecordEnds(int count) {
+  const Vec3 first = Along() * CellOffset(-1, count);
+  const Vec3 last = Along() * CellOffset(i_Max, count);
+  if (IsUpright()) {
+    ExceptionBottomPos = first;
+    ExceptionTopPos = last;
+  } else {
+    ExceptionLeftPos = first;
+    ExceptionRightPos = last;
+  }
 }
 
 Vec3 GimmickInfo::PlaceBesideBoard() const {
@@ -40,6 +53,8 @@ Vec3 GimmickInfo::GetWorldPos(int slot) const {
 }
 
 Vec3 GimmickInfo::GetPostion(int slot, bool beyond_ends) const {
-  if (!GetGimmicBgTransform(slot) && !beyond_ends) return {};
-  return Along() * CellOffset(std::clamp(slot, -1, i_Max), static_cast<int>(Array_Gimmick.size()));
+  if (GetGimmicBgTransform(slot)) return GetGimmicBgTransform(slot)->LocalPosition();
+  if (!beyond_ends) return {};
+  if (slot < 0) return IsUpright() ? ExceptionBottomPos : ExceptionLeftPos;
+  return IsUpright() ? ExceptionTopPos : ExceptionRightPos;
 }

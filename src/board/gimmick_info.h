@@ -33,6 +33,11 @@ class GimmickInfo final : public Component {
   int i_Max = 0;  // slots in use
   Handle<PlayerBoard> OwnerBoard;
 
+  // One tile past each end of the rail, in its own space; zero until the rail is first fitted. An upright rail has
+  // only a top and a bottom, a lying one only a left and a right.
+  Vec3 ExceptionTopPos{0}, ExceptionBottomPos{0}, ExceptionLeftPos{0}, ExceptionRightPos{0};
+
  private:
   Vec3 PlaceBesideBoard() const;
+  void RecordEnds(int count);
 };

@@ -86,11 +86,12 @@ void PushChains::Group() {
   }
 }
 
-// A chain goes on into any tile but a random one and one that pushes straight back.
 BaseTile* PushChains::TakeSuccessor(const BaseTile& tile) {
   if (tile.IsSubOrderPushTile || !HasDirection(tile)) return nullptr;
-  return TakeIf(TargetOf(tile),
-                [&](const BaseTile& next) { return HasDirection(next) && TargetOf(next) != tile.IndexPos; });
+  return TakeIf(TargetOf(tile), [&](const BaseTile& next) {
+    return std::ranges::find(e_ConnectFindAbility[DirectionOf(tile)], next.CurAbility) !=
+           std::end(e_ConnectFindAbility[DirectionOf(tile)]);
+  });
 }
 
 BaseTile* PushChains::TakePredecessor(const BaseTile& tile) {

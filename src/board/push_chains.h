@@ -20,6 +20,15 @@ class PushChains final {
   // One pass; true when a stone moved.
   bool Push(ClientUser& user) const;
 
+  // By push direction, the abilities of a next tile that carry a chain on: any push tile but one that pushes straight
+  // back and a random one.
+  static constexpr E_Ability e_ConnectFindAbility[4][3] = {
+      {E_Ability::MoveUpNLC, E_Ability::MoveLeftNLC, E_Ability::MoveDownNLC},
+      {E_Ability::MoveUpNLC, E_Ability::MoveRightNLC, E_Ability::MoveDownNLC},
+      {E_Ability::MoveLeftNLC, E_Ability::MoveUpNLC, E_Ability::MoveRightNLC},
+      {E_Ability::MoveLeftNLC, E_Ability::MoveDownNLC, E_Ability::MoveRightNLC},
+  };
+
   std::vector<Chain> list_CirclePush;
   std::vector<Chain> list_LinearPush;
   std::vector<Chain> list_LinearSubOrderPush;

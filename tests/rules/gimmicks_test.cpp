@@ -2,6 +2,7 @@
 
 #include "board/gimmick_info.h"
 #include "board/pieces/base_gimmick.h"
+#include "core/game_manager.h"
 #include "core/services/scene_loading_manager.h"
 #include "core/state/backup_manager.h"
 #include "data/table_manager.h"
@@ -190,6 +191,16 @@ TEST_F(Gimmicks, ARailOfASmallStageUsesOneSlotForEachLineBesideIt) {
   EXPECT_EQ(Board().Rail(E_Direction::Left)->GetWorldPos(-1), Vec3());
   EXPECT_EQ(Board().Rail(E_Direction::Left)->GetWorldPos(8), Vec3());
   EXPECT_EQ(Board().Rail(E_Direction::Left)->GetGimmicBgTransform(8), nullptr);
+
+  // Past its ends a rail names the place one tile further on, and only when asked to.
+  const Vec3 up(0, GameManager::TileSize, 0), right(GameManager::TileSize, 0, 0);
+  const GimmickInfo& left = *Board().Rail(E_Direction::Left);
+  const GimmickInfo& down = *Board().Rail(E_Direction::Down);
+  EXPECT_EQ(left.GetPostion(-1, false), Vec3());
+  EXPECT_EQ(left.GetPostion(-1, true), left.GetPostion(0, false) - up);
+  EXPECT_EQ(left.GetPostion(8, true), left.GetPostion(7, false) + up);
+  EXPECT_EQ(down.GetPostion(-1, true), down.GetPostion(0, false) - right);
+  EXPECT_EQ(down.GetPostion(7, true), down.GetPostion(6, false) + right);
 }
 
 // A resumed game brings each gimmick back in the form that it was saved in, and a kind that had none gets one.

@@ -42,17 +42,22 @@ SQLiteQuery::SQLiteQuery(SQLiteDB& database, std::string_view sql) : sqlDb(&data
 
 bool SQLiteQuery::Step() {
   last_field_.clear();
+  columnTypes.clear();
   try {
-    return vm && vm->Step();
+    if (!vm || !vm->Step()) return false;
   } catch (const SqliteError& error) {
     throw std::runtime_error(fmt::format("SQLite step fail! error: {}", error.what()));
   }
+  // The storage class belongs to the cell, not to the column: the same column may hold a number and then NULL.
+  for (int column = 0; column < std::ssize(columnNames); ++column) columnTypes.push_back(vm->Type(column));
+  return true;
 }
 
 void SQLiteQuery::Release() {
   if (!vm) return;
   sqlDb->UnregisterQuery(this);
   columnNames.clear();
+  columnTypes.clear();
   vm.reset();
 }
 
@@ -65,7 +70,7 @@ int SQLiteQuery::GetFieldIndex(std::string_view field) const {
 
 int SQLiteQuery::IndexOfCell(std::string_view field, SqliteType type, std::string_view type_name) const {
   const int index = GetFieldIndex(field);
-  if (vm->Type(index) != type) {
+  if (static_cast<size_t>(index) >= columnTypes.size() || columnTypes[index] != type) {
     throw std::runtime_error(fmt::format("SQLite wrong field type (expecting {}) : {}", type_name, field));
   }
   return index;

@@ -79,5 +79,6 @@ class SQLiteQuery final {
   SQLiteDB* sqlDb;
   std::optional<SqliteStatement> vm;
   std::vector<std::string> columnNames;
+  std::vector<SqliteType> columnTypes;  // of the present row
   mutable std::string last_field_;
 };
