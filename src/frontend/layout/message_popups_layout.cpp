@@ -57,7 +57,7 @@ void BuildPublicHelper(Node& node, PopupPublicHelper& popup) {
 void BuildGuideMsg(Node& node, PopupGuideMsg& popup) {
   const bool has_button = popup.PopupType == E_Popup::GuideMsg_BtnOk;
   const bool has_pictures = popup.PopupType != E_Popup::GuideMsg;
-  const float height = 330.0f + (has_pictures ? 120 : 0) + (has_button ? 140 : 0);
+  const float height = 330.0f + (has_pictures ? PopupGuideMsg::kPictureRow : 0) + (has_button ? 140 : 0);
   Node& window = AddBadgedWindow(node, "icon_info", height);
   popup.label_Msg = AddMessage(window, "", height / 2 - 180);
   popup.twEff = popup.label_Msg->GetNode().Add<Typewriter>();

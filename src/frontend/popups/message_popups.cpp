@@ -101,6 +101,12 @@ void PopupGuideMsg::ShowIcons(const std::vector<std::string>& icons) {
     if (icon) icon->Destroy();
   }
   for (size_t i = 0; i < obj_Count.size(); ++i) obj_Count[i]->SetActive(icons.size() == i + 1);
+
+  // Without pictures the message takes the middle of their row too.
+  Node& message = label_Msg->GetNode();
+  if (!messageAt_) messageAt_ = message.LocalPosition();
+  const bool has_row = PopupType != E_Popup::GuideMsg;
+  message.SetLocalPosition(*messageAt_ - Vec3(0, has_row && icons.empty() ? kPictureRow / 2 : 0, 0));
   if (icons.size() > obj_Count.size()) return;
   for (int i = 0; i < std::ssize(icons); ++i) {
     if (Sprite* icon = SpawnIcon(icons[i], obj_Count[icons.size() - 1]->Child(i))) icons_.push_back(icon->GetNode());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ class PopupPublicHelper final : public PopupBase {
 // The message before a round, with up to three pictures of what it is about.
 class PopupGuideMsg final : public PopupBase {
  public:
+  static constexpr float kPictureRow = 120.0f;  // the height that the kinds with pictures add for them
+
   void Init() override;
   void OnCreate() override { GetNode().SetLocalScale(0.0f); }
   void OnDisable() override { GetNode().SetLocalScale(0.0f); }
@@ -58,6 +61,7 @@ class PopupGuideMsg final : public PopupBase {
   void ShowMessage(const std::string& key, bool typed);
 
   std::vector<Handle<Node>> icons_;
+  std::optional<Vec3> messageAt_;  // where the layout put the message, above the row of pictures
 };
 
 class PopupGuestLogin final : public PopupBase {
