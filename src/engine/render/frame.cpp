@@ -16,7 +16,7 @@ constexpr float kInvisible = 1.0f / 512.0f;
 void Collect(const Node& node, DrawState state, DrawList& list) {
   if (!node.IsActiveInTree()) return;
   for (const auto& component : node.Components()) {
-    auto* drawable = dynamic_cast<Drawable*>(component.get());
+    Drawable* drawable = AsDrawable(*component);
     if (!drawable || !drawable->Enabled()) continue;
     drawable->Pass(state);
     if (state.alpha < kInvisible) return;
