@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <random>
@@ -16,6 +17,8 @@
 #include "engine/scene/scenes.h"
 
 namespace {
+
+constexpr int kMappedFrom = 256 * 1024;  // bytes
 
 constexpr std::string_view kFirstScene = "Title";
 
@@ -56,6 +59,9 @@ void StartUp(const Options& options) {
 
 int RunProgram(const std::string& description, int argc, const char* const* argv,
                const std::function<void(const Options&)>& run) {
+  // Decoded pictures and the buffers of the start are large and short-lived. Above a fixed size they are mapped and
+  // given back when freed; the allocator's own threshold would rise past them and keep them in the heap for good.
+  mallopt(M_MMAP_THRESHOLD, kMappedFrom);
   try {
     if (const std::optional<Options> options = ParseOptions(description, argc, argv)) run(*options);
     return EXIT_SUCCESS;

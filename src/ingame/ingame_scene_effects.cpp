@@ -4,6 +4,7 @@
 #include "core/services/sound_manager.h"
 #include "effects/beams/line_beams.h"
 #include "effects/radial_blur.h"
+#include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_effect.h"
@@ -41,6 +42,7 @@ void Twinkle(Node& star) {
   twinkle.delay = Random::Float(0.0f, 2.0f);
   twinkle.from = Random::Float(0.0f, 0.3f);
   twinkle.style = TweenComponent::Style::PingPong;
+  twinkle.step = Clock::kDecorationBeat;
   twinkle.ResetToBeginning();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -42,3 +43,9 @@ void Clock::BeginFrame(double seconds) {
 }
 
 void Clock::Idle(double seconds) { g_real_time += seconds; }
+
+bool Clock::IsNewBeat(double beat, double& shown) {
+  if (beat <= 0.0) return true;
+  const double now = std::floor(g_game_time / beat);
+  return std::exchange(shown, now) != now;
+}

@@ -17,6 +17,13 @@ class Clock {
 
   static int64_t FrameCount();
 
+  // The beat of slow decoration, in seconds of play: ten new values a second.
+  static constexpr double kDecorationBeat = 0.1;
+
+  // Whether an animation paced by `beat` seconds of play shows a new value in this frame; `shown` keeps its last beat.
+  // All that share a beat change on the same frames, and the frames between stay unchanged and are not drawn.
+  static bool IsNewBeat(double beat, double& shown);
+
   // Milliseconds since 1970 in UTC. Until it is set, it starts from the system's time.
   static int64_t UtcMilliseconds();
   static void SetUtcMilliseconds(int64_t now);

@@ -1,5 +1,8 @@
 #include "engine/render/drawable.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 namespace {
 
 uint32_t Packed(Color color) {
@@ -10,10 +13,18 @@ uint32_t Packed(Color color) {
 
 }  // namespace
 
+Drawable* AsDrawable(Component& component) {
+  // Each type has one type_info object, so its address is the key; a copy from elsewhere would only add a key.
+  static std::unordered_map<const std::type_info*, bool> drawable_types;
+  const auto [kind, added] = drawable_types.try_emplace(&typeid(component), false);
+  if (added) kind->second = dynamic_cast<Drawable*>(&component) != nullptr;
+  return kind->second ? static_cast<Drawable*>(&component) : nullptr;
+}
+
 DrawState DrawState::Of(const Node& node) {
   DrawState state = node.Parent() ? Of(*node.Parent()) : DrawState{};
   for (const auto& component : node.Components()) {
-    const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+    const Drawable* drawable = AsDrawable(*component);
     if (drawable && drawable->Enabled()) drawable->Pass(state);
   }
   return state;

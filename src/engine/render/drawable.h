@@ -9,6 +9,8 @@
 #include "engine/render/material.h"
 #include "engine/scene/node.h"
 
+class Drawable;
+
 // What a node inherits from the panels and widgets above it.
 struct DrawState {
   static DrawState Of(const Node& node);
@@ -25,6 +27,10 @@ struct Vertex {
 
   bool operator==(const Vertex&) const = default;
 };
+
+// The component as a drawable, or null. The renderer asks this of every component every frame, and a cast that fails
+// compares the names of the types, so the answer is kept for each type.
+Drawable* AsDrawable(Component& component);
 
 class DrawList {
  public:

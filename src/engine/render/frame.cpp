@@ -13,10 +13,25 @@ namespace {
 
 constexpr float kInvisible = 1.0f / 512.0f;
 
+// Where an item's quads lie in the world.
+struct Box {
+  Vec3 min;
+  Vec3 max;
+};
+
+Box BoxOf(const DrawList::Item& item, const std::vector<Vertex>& world) {
+  Box box{Vec3(INFINITY), Vec3(-INFINITY)};
+  for (size_t i = item.first_vertex; i < item.first_vertex + item.vertex_count; ++i) {
+    box.min = glm::min(box.min, world[i].position);
+    box.max = glm::max(box.max, world[i].position);
+  }
+  return box;
+}
+
 void Collect(const Node& node, DrawState state, DrawList& list) {
   if (!node.IsActiveInTree()) return;
   for (const auto& component : node.Components()) {
-    auto* drawable = dynamic_cast<Drawable*>(component.get());
+    Drawable* drawable = AsDrawable(*component);
     if (!drawable || !drawable->Enabled()) continue;
     drawable->Pass(state);
     if (state.alpha < kInvisible) return;
@@ -36,16 +51,31 @@ class Batcher {
         view_(view) {
     const Quat turn = Inverse(camera.GetNode().Rotation());
     to_camera_ = Transform::From(turn * -camera.GetNode().Position(), turn, Vec3(1.0f));
+    for (int axis = 0; axis < 3; ++axis) {
+      Vec3 unit(0.0f);
+      unit[axis] = 1.0f;
+      turned_axes_[axis] = glm::abs(turn * unit);
+    }
   }
 
-  void Add(const DrawList::Item& item, const std::vector<Vertex>& world) {
+  void Add(const DrawList::Item& item, const Box& box, const std::vector<Vertex>& world) {
     if (item.texture && item.texture == camera_.target) return;
+    // Every camera walks every item, and most lie wholly outside all cameras but one.
+    if (camera_.orthographic && !MaySee(box)) return;
     const size_t first = frame_.vertices.size();
     for (size_t i = 0; i < item.vertex_count; i += 4) AddQuad(&world[item.first_vertex + i], item.snap_to_pixels);
     if (frame_.vertices.size() > first) BatchFor(item, first).vertex_count += frame_.vertices.size() - first;
   }
 
  private:
+  // False only when an orthographic view cannot see any of the box.
+  bool MaySee(const Box& box) const {
+    const Vec3 center = to_camera_.Point((box.min + box.max) * 0.5f);
+    const Vec3 half = (box.max - box.min) * 0.5f;
+    const Vec3 reach = turned_axes_[0] * half.x + turned_axes_[1] * half.y + turned_axes_[2] * half.z;
+    return std::abs(center.x) - reach.x <= half_extent_.x && std::abs(center.y) - reach.y <= half_extent_.y;
+  }
+
   void AddQuad(const Vertex* corners, bool snap) {
     Vertex quad[4];
     int outside = 0b1111;  // the sides of the view that every corner lies beyond
@@ -84,6 +114,7 @@ class Batcher {
 
   const Camera& camera_;
   Transform to_camera_;
+  Vec3 turned_axes_[3];  // the world's axes seen by the camera, without their signs
   Vec2 half_pixels_;
   Vec2 half_extent_;
   Frame& frame_;
@@ -108,10 +139,14 @@ void Frame::Record(IVec2 surface) {
     return std::tie(a.panel_depth, a.depth, a.first_vertex) < std::tie(b.panel_depth, b.depth, b.first_vertex);
   });
 
+  std::vector<Box>& boxes = Lasting<std::vector<Box>>();
+  boxes.clear();
+  for (const DrawList::Item& item : list.items) boxes.push_back(BoxOf(item, list.vertices));
+
   for (const Camera* camera : Camera::All()) {
     View& view = views.emplace_back(View{camera->target, camera->background});
     Batcher batcher(*camera, camera->target ? camera->target->Size() : screen_size, *this, view);
-    for (const DrawList::Item& item : list.items) batcher.Add(item, list.vertices);
+    for (size_t i = 0; i < list.items.size(); ++i) batcher.Add(list.items[i], boxes[i], list.vertices);
 
     for (const auto& component : camera->GetNode().Components()) {
       auto* effect = dynamic_cast<ImageEffect*>(component.get());

@@ -90,6 +90,11 @@ Tween& Tween::SetEase(Ease ease) {
   return *this;
 }
 
+Tween& Tween::SetBeat(double seconds) {
+  beat_ = seconds;
+  return *this;
+}
+
 Tween& Tween::SetDelay(float seconds) {
   elapsed_ = -seconds;
   return *this;
@@ -154,7 +159,9 @@ void Tween::Advance(float seconds) {
   const double progress = complete ? runs_ : elapsed_ / std::max<double>(seconds_, kTolerance);
   const double run = complete ? runs_ - 1 : std::floor(progress);
   const auto t = static_cast<float>(progress - run);
-  step_(Eased(ease_, ping_pong_ && std::fmod(run, 2.0) == 1.0 ? 1.0f - t : t));
+  if (complete || Clock::IsNewBeat(beat_, shown_beat_)) {
+    step_(Eased(ease_, ping_pong_ && std::fmod(run, 2.0) == 1.0 ? 1.0f - t : t));
+  }
 
   if (!complete || IsOver()) return;
   Expire();

@@ -36,6 +36,8 @@ class Tween final : public Object {
   Tween& SetRepeat(int runs);     // runs in all, or kForever; each starts from the start again
   Tween& SetPingPong(int trips);  // trips there and back, or kForever
   Tween& OnComplete(Action action);
+  // Shows a new value only once a beat of that many seconds of play (see Clock::IsNewBeat); the last one always.
+  Tween& SetBeat(double seconds);
 
   // Cancelling leaves the node where it is and calls nothing.
   static void Cancel(Tween* tween);
@@ -69,4 +71,6 @@ class Tween final : public Object {
   double elapsed_ = 0.0;  // below 0 during the delay
   int runs_ = 1;
   bool ping_pong_ = false;
+  double beat_ = 0.0;
+  double shown_beat_ = -1.0;
 };

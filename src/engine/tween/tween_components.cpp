@@ -42,6 +42,7 @@ void TweenComponent::Reuse(float seconds) {
   ease = Ease::Linear;
   style = Style::Once;
   on_finished = nullptr;
+  step = 0.0;
   factor_ = 0.0f;
   waited_ = 0.0f;
   PlayForward();
@@ -66,7 +67,10 @@ void TweenComponent::UpdateAll() {
 void TweenComponent::Advance(float seconds) {
   const float waiting = std::clamp(delay - waited_, 0.0f, seconds);
   waited_ += waiting;
-  if (waiting == seconds) return Apply(Eased(ease, factor_));
+  if (waiting == seconds) {
+    if (Clock::IsNewBeat(step, shown_beat_)) Apply(Eased(ease, factor_));
+    return;
+  }
 
   factor_ += (forward_ ? 1.0f : -1.0f) * (seconds - waiting) / std::max(duration, kTolerance);
   const bool at_end = forward_ ? factor_ >= 1.0f - kTolerance : factor_ <= kTolerance;
@@ -79,7 +83,7 @@ void TweenComponent::Advance(float seconds) {
     factor_ = Clamp01(forward_ ? 2.0f - factor_ : -factor_);
     forward_ = !forward_;
   }
-  Apply(Eased(ease, factor_));
+  if (Clock::IsNewBeat(step, shown_beat_)) Apply(Eased(ease, factor_));
 }
 
 float TweenAlpha::Read(Node& node) {

@@ -34,6 +34,8 @@ class TweenComponent : public Component {
   Ease ease = Ease::Linear;
   Style style = Style::Once;
   Action on_finished;
+  // Seconds of play between the values shown, or 0 for a new one every frame (see Clock::IsNewBeat).
+  double step = 0.0;
 
  protected:
   // Shows the value at that share of the way.
@@ -48,6 +50,7 @@ class TweenComponent : public Component {
 
   float factor_ = 0.0f;
   float waited_ = 0.0f;
+  double shown_beat_ = -1.0;
   bool forward_ = true;
   bool listed_ = false;
 };

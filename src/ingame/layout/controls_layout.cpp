@@ -1,5 +1,6 @@
 // The tray and the skill buttons.
 #include "effects/blink_fx.h"
+#include "engine/base/clock.h"
 #include "engine/tween/tween_components.h"
 #include "ingame/hud/button_skill_item.h"
 #include "ingame/hud/panel_use_info.h"
@@ -67,6 +68,7 @@ UIIngame_Button_SkillItem& AddSkillButton(Node& parent, std::string_view name, f
   pulse.to = Rgb(0xffe9a8);
   pulse.duration = 0.5f;
   pulse.style = TweenComponent::Style::PingPong;
+  pulse.step = Clock::kDecorationBeat;
 
   AddAdvertOffer(skill, side);
   return skill;

@@ -118,4 +118,35 @@ TEST(TweenComponent, PingPongsPlaysBackAndWaitsForItsDelayAnew) {
   EXPECT_NEAR(x(), 25, 1e-2f);
 }
 
+// Tweens on one beat, of any length and delay, a free one too, show new values only on the beat's shared frames, and
+// still keep their pace.
+TEST(TweenComponent, OnABeatChangesOnlyOnItsSharedFrames) {
+  Node& a = Node::Create();
+  Node& b = Node::Create();
+  Node& c = Node::Create();
+  auto& slow = TweenPosition::Begin(a, 2, {0, 0, 0}, {100, 0, 0});
+  auto& fast = TweenPosition::Begin(b, 1.3f, {0, 0, 0}, {100, 0, 0});
+  fast.delay = 0.3f;
+  for (TweenComponent* tween : {&slow, &fast}) {
+    tween->step = 0.25;
+    tween->style = TweenComponent::Style::PingPong;
+  }
+  Tween::MoveLocalX(c, 100, 0.7f).SetPingPong(Tween::kForever).SetBeat(0.25);
+  RunFrames();
+  int changed = 0;
+  for (int frame = 0; frame < FramesIn(2); ++frame) {
+    const Vec3 before[] = {a.LocalPosition(), b.LocalPosition(), c.LocalPosition()};
+    RunFrames();
+    const bool moved[] = {a.LocalPosition() != before[0], b.LocalPosition() != before[1],
+                          c.LocalPosition() != before[2]};
+    changed += moved[0];
+    EXPECT_TRUE(moved[0] || (!moved[1] && !moved[2])) << "frame " << frame;
+  }
+  // Eight beats in two seconds; the clock's rounding may put the first and the last on either side of the window.
+  EXPECT_GE(changed, 8);
+  EXPECT_LE(changed, 9);
+  RunSeconds(1.0);
+  EXPECT_NEAR(a.LocalPosition().x, 50, 12.5f + 1e-2f);  // at most one beat behind
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sanitizer/lsan_interface.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_effect.h"
@@ -140,6 +143,24 @@ TEST_F(Drawing, OnlyAChangedFrameNeedsDrawing) {
   EXPECT_TRUE(Renderer::Prepare(kSurface));
   box.GetNode().SetLocalPosition(5, 5);
   EXPECT_FALSE(Renderer::Prepare(kSurface));
+}
+
+// Stripes two pixels wide, drawn at an eighth of their size, come from the smallest level: an even mix, not one colour.
+TEST_F(Drawing, APictureDrawnSmallShowsTheMeanOfItsPixels) {
+  constexpr int kSide = 64;
+  std::vector<uint8_t> stripes;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) stripes.insert(stripes.end(), {x % 4 < 2 ? uint8_t{255} : uint8_t{0}, 0, 0, 255});
+  }
+  const std::string path = (std::filesystem::temp_directory_path() / "drawing_test_stripes.png").string();
+  ASSERT_TRUE((Image{{kSide, kSide}, stripes}.SavePng(path)));
+
+  auto& picture = screen_.AddChild("Picture").Add<TextureWidget>();
+  picture.SetTexture(Texture::FromFile(path));
+  picture.SetSize(Vec2(kSide / 4));  // eight pixels of the surface, which is half the layout
+  EXPECT_TRUE(Shows({0, 0}, Rgb(0x800000)));
+  EXPECT_TRUE(Shows({4, -4}, Rgb(0x800000)));
+  std::filesystem::remove(path);
 }
 
 }  // namespace
