@@ -13,12 +13,23 @@ using testing::IsEmpty;
 class LeavingARound : public PlayedGame {
  protected:
   void SetUp() override {
-    Boot();
-    driver->StartRound(E_RoundModeType::Score, "sc001", 1);
+    BootServerAccount();  // the stage rounds, whose pause the window's focus brings
+    driver->StartRound(E_RoundModeType::Stage, "st0001", 1);
     ASSERT_TRUE(RunUntil([] { return IsIn(e_SceneType::Ingame) && IngameScene::Instance().IsStarted(); }));
     driver->Wait(1);
   }
   void TearDown() override { GameManager::b_ReLogin = false; }
+
+  // Pause, then Home, and the window lost and given back just after the loader has closed the round's popups.
+  void LeaveWithFocusBack(e_SceneType next) {
+    driver->Tap("OnClicked_Pause");
+    ASSERT_TRUE(AwaitPopup(E_Popup::Pause));
+    driver->Tap("OnClicked_Home");
+    ASSERT_TRUE(RunUntil([] { return !SceneLoadingManager::Instance().IsLoadingComplete; }));
+    driver->Focus(false);
+    driver->Focus(true);
+    ASSERT_TRUE(RunUntil([next] { return IsIn(next); }));
+  }
 };
 
 // On a change of scene the loader has the pool take back its copies a few frames before the round's scene goes, and
@@ -29,6 +40,14 @@ TEST_F(LeavingARound, ANoticeWhoseCopyThePoolTookBackEndsQuietly) {
   ObjectPoolManager::Instance().Release();
   driver->Wait(2);
   EXPECT_THAT(log.errors, IsEmpty());
+}
+
+// The window is given back after the loader has closed the popups of the round that Home left, while the cover
+// still hides that round: the title of a due re-login gets no pause popup of it.
+TEST_F(LeavingARound, FocusComingBackWhileTheRoundIsLeftForTheTitleOpensNoPause) {
+  GameManager::b_ReLogin = true;
+  LeaveWithFocusBack(e_SceneType::Title);
+  EXPECT_EQ(PopupScene::Instance().PopupCount(), 0);
 }
 
 }  // namespace
