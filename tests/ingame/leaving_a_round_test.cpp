@@ -19,21 +19,10 @@ class LeavingARound : public PlayedGame {
     driver->Wait(1);
   }
   void TearDown() override { GameManager::b_ReLogin = false; }
-
-  // Pause, then Home, and the window lost and given back just after the loader has closed the round's popups.
-  void LeaveWithFocusBack(e_SceneType next) {
-    driver->Tap("OnClicked_Pause");
-    ASSERT_TRUE(AwaitPopup(E_Popup::Pause));
-    driver->Tap("OnClicked_Home");
-    ASSERT_TRUE(RunUntil([] { return !SceneLoadingManager::Instance().IsLoadingComplete; }));
-    driver->Focus(false);
-    driver->Focus(true);
-    ASSERT_TRUE(RunUntil([next] { return IsIn(next); }));
-  }
 };
 
-// On a change of scene the loader has the pool take back its copies a few frames before the round's scene goes, and
-// a notice that rose under the pause popup goes on in those frames, as the pause ends.
+// On a change of scene the loader has the pool take back its copies a few frames before the round's scene goes; a
+// notice whose hold ends in those frames finds its copy gone.
 TEST_F(LeavingARound, ANoticeWhoseCopyThePoolTookBackEndsQuietly) {
   IngameScene::Instance().panel_Effect->TimeAddNotice(5);
   const LogCapture log;
@@ -45,8 +34,14 @@ TEST_F(LeavingARound, ANoticeWhoseCopyThePoolTookBackEndsQuietly) {
 // The window is given back after the loader has closed the popups of the round that Home left, while the cover
 // still hides that round: the title of a due re-login gets no pause popup of it.
 TEST_F(LeavingARound, FocusComingBackWhileTheRoundIsLeftForTheTitleOpensNoPause) {
+  driver->Tap("OnClicked_Pause");
+  ASSERT_TRUE(AwaitPopup(E_Popup::Pause));
   GameManager::b_ReLogin = true;
-  LeaveWithFocusBack(e_SceneType::Title);
+  driver->Tap("OnClicked_Home");
+  ASSERT_TRUE(RunUntil([] { return !SceneLoadingManager::Instance().IsLoadingComplete; }));
+  driver->Focus(false);
+  driver->Focus(true);
+  ASSERT_TRUE(RunUntil([] { return IsIn(e_SceneType::Title); }));
   EXPECT_EQ(PopupScene::Instance().PopupCount(), 0);
 }
 
