@@ -67,6 +67,8 @@ void IngameScene::OnClicked_Pause() { OpenWithInfo<PopupPause>(E_Popup::Pause); 
 void IngameScene::OnFocus(bool focused) {
   if (MyPlayerPrefs::InfiniteGame()) return;
   GameLog::Log(focused ? "IngameScene focus : True" : "IngameScene focus : False");
+  // While the cover hides a round that is being left, its popups are closed already and a pause would outlive it.
+  if (!SceneLoadingManager::IsCurrentScene(e_SceneType::Ingame)) return;
   if (focused && IngameData::e_RoundModeType != E_RoundModeType::Tutorial && PopupScene::Instance().PopupCount() == 0) {
     SetPause(true, true);
   }

@@ -4,7 +4,7 @@
 # of build/ with the pass phrase that enciphered it.
 soak_build() {
   local passphrase
-  passphrase=$(sed -n 's/^VELTHORN_TABLE_PASSPHRASE:STRING=//p' "$root/build/CMakeCache.txt")
+  passphrase=$(sed -n 's/^VELTHORN_TABLE_PASSPHRASE:[A-Z]*=//p' "$root/build/CMakeCache.txt")
   cmake -S "$root" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DVELTHORN_SANITIZE=ON \
     -DVELTHORN_SHARED_CONTENT="$root/build/data" -DVELTHORN_TABLE_PASSPHRASE="$passphrase" >&2
   build "$1" velthorn-soak

@@ -183,6 +183,8 @@ Routine Panel_Ingame_Effect::Coroutine_Pop(Handle<Node> pop, Vec3 position) {
   TweenAlpha::Begin(*pop, kPopInTime, 0.2f, 1.0f);
   TweenPosition::Begin(*pop, kPopInTime, position + Vec3(0, -20, 0), position);
   co_await Seconds(1.0f);
+  // The pool takes its copies back with the scene, a few frames before this panel goes.
+  if (!pop) co_return;
   TweenAlpha::Begin(*pop, kFadeTime, 1.0f, 0.0f);
   TweenPosition::Begin(*pop, kFadeTime, position + Vec3(0, 50, 0)).on_finished = [pop] {
     ObjectPoolManager::Instance().Recycle(pop);

@@ -1,0 +1,48 @@
+#include <gmock/gmock.h>
+
+#include "core/game_manager.h"
+#include "core/services/object_pool_manager.h"
+#include "ingame/hud/panel_ingame_effect.h"
+#include "support/log_capture.h"
+#include "support/played_game.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+class LeavingARound : public PlayedGame {
+ protected:
+  void SetUp() override {
+    BootServerAccount();  // the stage rounds, whose pause the window's focus brings
+    driver->StartRound(E_RoundModeType::Stage, "st0001", 1);
+    ASSERT_TRUE(RunUntil([] { return IsIn(e_SceneType::Ingame) && IngameScene::Instance().IsStarted(); }));
+    driver->Wait(1);
+  }
+  void TearDown() override { GameManager::b_ReLogin = false; }
+};
+
+// On a change of scene the loader has the pool take back its copies a few frames before the round's scene goes; a
+// notice whose hold ends in those frames finds its copy gone.
+TEST_F(LeavingARound, ANoticeWhoseCopyThePoolTookBackEndsQuietly) {
+  IngameScene::Instance().panel_Effect->TimeAddNotice(5);
+  const LogCapture log;
+  ObjectPoolManager::Instance().Release();
+  driver->Wait(2);
+  EXPECT_THAT(log.errors, IsEmpty());
+}
+
+// The window is given back after the loader has closed the popups of the round that Home left, while the cover
+// still hides that round: the title of a due re-login gets no pause popup of it.
+TEST_F(LeavingARound, FocusComingBackWhileTheRoundIsLeftForTheTitleOpensNoPause) {
+  driver->Tap("OnClicked_Pause");
+  ASSERT_TRUE(AwaitPopup(E_Popup::Pause));
+  GameManager::b_ReLogin = true;
+  driver->Tap("OnClicked_Home");
+  ASSERT_TRUE(RunUntil([] { return !SceneLoadingManager::Instance().IsLoadingComplete; }));
+  driver->Focus(false);
+  driver->Focus(true);
+  ASSERT_TRUE(RunUntil([] { return IsIn(e_SceneType::Title); }));
+  EXPECT_EQ(PopupScene::Instance().PopupCount(), 0);
+}
+
+}  // namespace
