@@ -81,8 +81,11 @@ void AIEnemy::UseSkill() {
   IngameScene& scene = IngameScene::Instance();
   const BaseTile* tile = scene.Board->GetBaseTile(skill->PreFindPos().front());
   if (!tile) return;
+  // Only the explore panel has the opponent's picture to throw from; without it the skill lands at once.
+  const Node* source = ModePanel().GetAiSkillUseTransform();
+  if (!source) return apply();
   const Vec3 target = tile->WorldPos();
-  const auto* beam = scene.PlayEffectBadPlasma(ModePanel().GetAiSkillUseTransform()->Position(), target, apply);
+  const auto* beam = scene.PlayEffectBadPlasma(source->Position(), target, apply);
   if (beam) scene.PlayRadialBlur(target, beam->f_GenTime, /*strength=*/3.0f, /*width=*/0.5f);
 }
 
