@@ -7,6 +7,15 @@
 
 bool IsInEffectTestScene() { return Scenes::ActiveName() == "XFX"; }
 
+Routine PlayInTurns(Action play, float run, Action end, float rest) {
+  while (true) {
+    Run(play);
+    co_await Seconds(run);
+    Run(end);
+    co_await Seconds(rest);
+  }
+}
+
 void BaseVfx::SetDepth(int depth) {
   for (Sprite* sprite : GetNode().GetAllInChildren<Sprite>(true)) sprite->SetDepth(depth);
 }

@@ -4,11 +4,15 @@
 
 #include <optional>
 
+#include "engine/base/action.h"
 #include "engine/scene/node.h"
 
 class PlayerBoard;
 
 bool IsInEffectTestScene();
+
+// The self-test of an effect that runs until it is ended: play, let it run, end it, rest, and again.
+Routine PlayInTurns(Action play, float run, Action end, float rest);
 
 class BaseVfx : public Component {
  public:

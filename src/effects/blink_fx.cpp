@@ -33,12 +33,7 @@ void BlinkFx::Stop() {
 }
 
 Routine BlinkFx::TestFx() {
-  while (true) {
-    Play();
-    co_await Seconds(kTestBlinkTime);
-    Stop();
-    co_await Seconds(kTestPause);
-  }
+  return PlayInTurns([this] { Play(); }, kTestBlinkTime, [this] { Stop(); }, kTestPause);
 }
 
 void BlinkFx::StartTestFx() {

@@ -126,12 +126,7 @@ void UIDecoSmallAura::Stop() {
 }
 
 Routine UIDecoSmallAura::TestFx() {
-  while (true) {
-    Play();
-    co_await Seconds(kSmallAuraTestRun);
-    Stop();
-    co_await Seconds(kTestRest);
-  }
+  return PlayInTurns([this] { Play(); }, kSmallAuraTestRun, [this] { Stop(); }, kTestRest);
 }
 
 // UIDecoReward
@@ -219,10 +214,5 @@ void UIMirrorBallAnim::Play() {
 void UIMirrorBallAnim::Stop() { Cancel(hueCycle); }
 
 Routine UIMirrorBallAnim::TestFx() {
-  while (true) {
-    Play();
-    co_await Seconds(kMirrorTestRun);
-    Skip();
-    co_await Seconds(kTestRest);
-  }
+  return PlayInTurns([this] { Play(); }, kMirrorTestRun, [this] { Skip(); }, kTestRest);
 }

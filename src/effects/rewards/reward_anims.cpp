@@ -112,13 +112,12 @@ void RewardAnim::RewindAura() {
 }
 
 Routine RewardAnim::TestFx() {
-  while (true) {
+  const auto play = [this] {
     SetRewardCount(kTestItems);
     Play();
-    co_await Seconds(kTestRun);
-    Stop();
-    co_await Seconds(kTestRest);
-  }
+  };
+  return PlayInTurns(
+      play, kTestRun, [this] { Stop(); }, kTestRest);
 }
 
 // UIGiftBoxAnim
