@@ -9,7 +9,8 @@ namespace {
 class Resolution : public BoardFixture {
  protected:
   // Builds a board of the picture's size from its top row down. A letter is a plain stone of that colour, a digit
-  // a rock of that many levels, 'S' steel, 'P' a pillar, 'c' a clam; '_' is a wall tile and 'x' an empty tile.
+  // a rock of that many levels, 'S' steel, 'P' a pillar, 'c' a clam; '_' is a wall tile and 'x' an empty tile, '='
+  // a pipe and '~' a pipe that lets stones fall.
   void Lay(const Picture& rows) {
     Resize(rows.front().size(), rows.size());
     stage.MapTiles->Tiles.clear();
@@ -18,7 +19,10 @@ class Resolution : public BoardFixture {
       for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
         const int row = rows.size() - 1 - y;
         const char cell = rows[y][x];
-        AddTile(x, row, cell == '_' ? "tile_wall" : cell == 'x' ? "tile_x" : "tile_normal");
+        static const std::map<char, std::string> kTiles = {
+            {'_', "tile_wall"}, {'x', "tile_x"}, {'=', "tile_pipe_firm"}, {'~', "tile_pipe_fall"}};
+        const auto tile = kTiles.find(cell);
+        AddTile(x, row, tile == kTiles.end() ? "tile_normal" : tile->second);
         if (const std::string stone = StoneOf(cell); !stone.empty()) AddStone(x, row, stone);
       }
     }
@@ -178,6 +182,25 @@ TEST_F(Resolution, StonesAboveClearedRowsDropByTheRowsBelowThem) {
       "....",
       "r..b",
   });
+}
+
+// A pipe takes no stone: one that drops onto it comes out on the free cell below, or stays above when that is taken.
+TEST_F(Resolution, StonesDropThroughPipesOrStayAboveThem) {
+  const struct {
+    Picture before, after;
+    int rests_on;  // the row of the green stone afterwards
+  } cases[] = {
+      {{"g..", "~b.", "..."}, {"...", "...", "g.."}, 0},
+      {{"g..", "=b.", "..."}, {"...", "...", "g.."}, 0},
+      {{"...", "g..", "=b.", "r.."}, {"...", "g..", "...", "r.."}, 2},
+  };
+  for (const auto& [before, after, rests_on] : cases) {
+    SCOPED_TRACE(before.end()[-2] + " over " + before.back());
+    Lay(before);
+    Place("D1", {2, 1});
+    ExpectRows(after);
+    EXPECT_EQ(User().GetDolState(0, rests_on), E_DolState::Firm);
+  }
 }
 
 TEST_F(Resolution, AFixedStoneStaysAndHoldsWhatStandsOnIt) {

@@ -41,32 +41,32 @@ constexpr Color kPriceShort{1.0f, 0.0f, 0.0f, 1.0f};
 
 const TableManager& Tables() { return TableManager::Instance(); }
 
+// The picture that a table row names; none without a row.
+template <class Row>
+std::string PictureOf(const Row* row) {
+  return row ? row->s_Resource : "";
+}
+
+// Shows the row's picture at full size, as the window's template draws goods and skill items; nothing without a row.
+template <class Row>
+void ShowFullSize(Sprite& sprite, const Row* row) {
+  if (!row) return;
+  sprite.GetNode().Show();
+  sprite.SetSpriteName(row->s_Resource);
+  sprite.GetNode().SetLocalScale(1.0f);
+}
+
 // The picture of a collection entry, by what it applies to.
 std::string CollectionPicture(const Table::CollectionInfo& row) {
   const std::string& key = row.s_ApplyIndex;
   int number = 0;
   Helper::GetIsIntByString(key, number);
   switch (row.e_ApplyType) {
-    case E_CollectionApplyType::Skill: {
-      const Table::SkillInfo* skill = Tables().GetSkillInfo(number);
-      return skill ? skill->s_Resource : "";
-    }
-    case E_CollectionApplyType::Buff: {
-      const Table::BuffInfo* buff = Tables().GetBuffInfo(number);
-      return buff ? buff->s_Resource : "";
-    }
-    case E_CollectionApplyType::Gimmick: {
-      const Table::GimmickInfo* gimmick = Tables().GetGimmickInfo(key);
-      return gimmick ? gimmick->s_Resource : "";
-    }
-    case E_CollectionApplyType::Capsule: {
-      const Table::CapsuleInfo* capsule = Tables().GetCapsuleInfo(key);
-      return capsule ? capsule->s_Resource : "";
-    }
-    default: {
-      const Table::DolInfo* dol = Tables().GetDolInfo(key);
-      return dol ? dol->s_Resource : "";
-    }
+    case E_CollectionApplyType::Skill: return PictureOf(Tables().GetSkillInfo(number));
+    case E_CollectionApplyType::Buff: return PictureOf(Tables().GetBuffInfo(number));
+    case E_CollectionApplyType::Gimmick: return PictureOf(Tables().GetGimmickInfo(key));
+    case E_CollectionApplyType::Capsule: return PictureOf(Tables().GetCapsuleInfo(key));
+    default: return PictureOf(Tables().GetDolInfo(key));
   }
 }
 
@@ -95,14 +95,8 @@ ItemLook ItemPicture(int item_id) {
       if (!row) return {};
       return {CollectionPicture(*row), CollectionKind(row->e_ApplyType)};
     }
-    case E_ItemType::SkillItem: {
-      const Table::SkillItemInfo* item = Tables().GetSkillItemInfo(item_id);
-      return {item ? item->s_Resource : "", E_SpriteObject::SkillItem};
-    }
-    case E_ItemType::Goods: {
-      const Table::GoodsInfo* goods = Tables().GetGoodsInfo(item_id);
-      return {goods ? goods->s_Resource : ""};
-    }
+    case E_ItemType::SkillItem: return {PictureOf(Tables().GetSkillItemInfo(item_id)), E_SpriteObject::SkillItem};
+    case E_ItemType::Goods: return {PictureOf(Tables().GetGoodsInfo(item_id))};
     default: return {};
   }
 }
@@ -186,21 +180,8 @@ void PopupBuyConfirm::SetInfo(int ItemIndex, int Count, std::string_view MsgKey)
       }
       break;
     }
-    case E_ItemType::SkillItem:
-      if (const Table::SkillItemInfo* item = Tables().GetSkillItemInfo(ItemIndex)) {
-        sprite_SkillItem->GetNode().Show();
-        sprite_SkillItem->SetSpriteName(item->s_Resource);
-        // The window's own template shows a skill item at full size.
-        sprite_SkillItem->GetNode().SetLocalScale(1.0f);
-      }
-      break;
-    case E_ItemType::Goods:
-      if (const Table::GoodsInfo* goods = Tables().GetGoodsInfo(ItemIndex)) {
-        sprite_GoodsItem->GetNode().Show();
-        sprite_GoodsItem->SetSpriteName(goods->s_Resource);
-        sprite_GoodsItem->GetNode().SetLocalScale(1.0f);
-      }
-      break;
+    case E_ItemType::SkillItem: ShowFullSize(*sprite_SkillItem, Tables().GetSkillItemInfo(ItemIndex)); break;
+    case E_ItemType::Goods: ShowFullSize(*sprite_GoodsItem, Tables().GetGoodsInfo(ItemIndex)); break;
     default: break;
   }
 

@@ -174,6 +174,7 @@ class ClientUser final : public Component {
   Routine Coroutine_GameLevelUp();
   int levelFullPoint() const { return 3 * gameLevel + 9; }
 
+  // No step of the cascade calls these three, so a stage's b_MakeBomb brings no block into the queue.
   bool BurstLineInvalidCheck(int y) const;
   void CreateBombByLineClear();
   void CreateTimeDol();

@@ -15,8 +15,6 @@ E_Ability TileAbility(const PlayerBoard& board, int x, int y) {
   return tile ? tile->GetTileAbility() : E_Ability::Max;
 }
 
-bool IsPipe(E_Ability tile) { return tile == E_Ability::PipeFall || tile == E_Ability::PipeFirm; }
-
 bool BlocksSliding(E_Ability tile) {
   using enum E_Ability;
   return tile == Empty || tile == RandGen || tile == PreRandGen || tile == Max;
@@ -102,7 +100,9 @@ int ClientUser::FindSlideTarget(int x, int y, int off, bool& pipe_fall) const {
       return row;
     }
   }
-  if (!IsPipe(TileAbility(*BoardInfo, x, low))) return HasDol(x, low) ? -1 : low;
+  if (const BaseTile* floor = BoardInfo->GetBaseTile(x, low); !floor || !floor->IsPipeType()) {
+    return HasDol(x, low) ? -1 : low;
+  }
 
   // A stone cannot rest in a pipe: it comes out below, or else stays above it.
   bool falls_out = false;
@@ -119,12 +119,11 @@ int ClientUser::FindPassingDown(int x, int y, bool& pipe_fall) const {
   pipe_fall = false;
   bool through_fall_pipe = false;
   for (int row = y - 1; row >= 0; --row) {
-    const E_Ability ability = TileAbility(*BoardInfo, x, row);
-    if (IsPipe(ability)) {
-      through_fall_pipe |= ability == E_Ability::PipeFall;
+    const BaseTile* tile = BoardInfo->GetBaseTile(x, row);
+    if (tile && tile->IsPipeType()) {
+      through_fall_pipe |= tile->GetTileAbility() == E_Ability::PipeFall;
       continue;
     }
-    const BaseTile* tile = BoardInfo->GetBaseTile(x, row);
     if (GetRecord(x, row) || !tile || !tile->IsSlidePossible()) return -1;
     pipe_fall = through_fall_pipe;
     return row;
@@ -137,7 +136,7 @@ int ClientUser::FindMultiApplyItemSlidePos(int x, int y) const {
     const BaseTile* tile = BoardInfo->GetBaseTile(x, row);
     if (!tile) return -1;
     const E_Ability ability = tile->GetTileAbility();
-    if (BlocksSliding(ability) || IsPipe(ability) || HasDol(x, row)) return row == y - 1 ? -1 : row + 1;
+    if (BlocksSliding(ability) || tile->IsPipeType() || HasDol(x, row)) return row == y - 1 ? -1 : row + 1;
     if (tile->IsPushTile()) return row;
   }
   return 0;
