@@ -18,6 +18,7 @@
 #include "driver/round_view.h"
 #include "engine/platform/application.h"
 #include "engine/platform/file.h"
+#include "engine/platform/sqlite.h"
 #include "frontend/popups/popup_scene.h"
 #include "support/frames.h"
 #include "support/local_server.h"
@@ -103,8 +104,7 @@ class BadInput : public testing::Test {
   }
 
   void Sql(const std::string& path, const std::string& sql) {
-    const std::string command = "sqlite3 '" + path + "' \"" + sql + "\"";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    SqliteDatabase(path, SqliteDatabase::Mode::ReadWrite).Execute(sql);
   }
 
   TempFolder tables, data, errors;
