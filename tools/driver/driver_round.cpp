@@ -18,6 +18,8 @@
 #include "driver/round_view.h"
 #include "effects/effect_manager.h"
 #include "frontend/popups/popup_scene.h"
+#include "ingame/ingame_scene.h"
+#include "rules/mode/base_game_mode.h"
 
 namespace {
 
@@ -167,6 +169,8 @@ void Driver::StartRound(E_RoundModeType mode, std::string_view file, int stage_i
   if (!TableManager::Instance().GetStageInfo(file, stage_id)) {
     throw DriverError(fmt::format("there is no stage {} in {}", stage_id, file));
   }
+  // A round that is left stops as Home stops it, before the set-up of the next one changes under its running cascade.
+  if (BaseGameMode* running = IngameScene::GameMode()) running->StopPlay();
   IngameData::b_InfiniteMode = mode == E_RoundModeType::Score && MyPlayerPrefs::InfiniteGame();
   IngameData::SetRoundModeType(mode);
   IngameData::SetStageFileName(file);

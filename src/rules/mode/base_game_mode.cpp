@@ -66,6 +66,12 @@ void BaseGameMode::GameEnd() {
   if (!IngameData::IsTutorial()) DeActiveSkill();
 }
 
+void BaseGameMode::StopPlay() {
+  SetInputUpdate(false);
+  StopAllRoutines();
+  GameEnd();
+}
+
 void BaseGameMode::Reset() {
   IngameMission::Release();
   IngameMission::SetMission(IngameData::e_RoundModeType == E_RoundModeType::Score);
