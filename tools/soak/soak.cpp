@@ -43,6 +43,7 @@
 #include "rules/engine/client_user.h"
 #include "rules/mode/base_game_mode.h"
 #include "rules/mode/ingame_mission.h"
+#include "rules/mode/ingame_timer.h"
 
 namespace {
 
@@ -122,6 +123,7 @@ class Player final {
       CheckErrors(action);
       if (action % kProbeEvery == 0 || action == actions) {
         CheckCanGoOn(action);
+        CheckEndShown(action);
         CheckAgreement(action);
       }
     }
@@ -284,6 +286,22 @@ class Player final {
       driver_.Wait(kIdleStep);
     }
     throw Fault(fmt::format("action {}: nothing could be touched for {} seconds ({})", action, kLongestIdle, Where()));
+  }
+
+  // A round that is over, or whose clock has run out, shows its result (a popup, or a way on other than the pause
+  // button) or is left within a while.
+  void CheckEndShown(int action) {
+    for (double waited = 0.0; waited < kLongestIdle; waited += kIdleStep) {
+      const std::optional<RoundView> round = RoundView::Current();
+      if (!round || !(round->HasEnded() || IngameTimer::HasRunOut()) || PopupScene::Instance().PopupCount() > 0 ||
+          std::ranges::any_of(UiInput::ReachableButtons(),
+                              [](const UiInput::Reachable& button) { return button.handler != "OnClicked_Pause"; })) {
+        return;
+      }
+      driver_.Wait(kIdleStep);
+    }
+    throw Fault(fmt::format("action {}: a round that {} neither showed its result nor was left in {} seconds ({})",
+                            action, IngameTimer::HasRunOut() ? "ran out of time" : "ended", kLongestIdle, Where()));
   }
 
   // At rest in an endless game after a move, the records, the stones on the board and the saved game tell the same
