@@ -59,4 +59,16 @@ TEST_F(LeavingARound, ARoundThatTheDriverLeavesForAnotherStopsItsCascade) {
   EXPECT_THAT(log.errors, IsEmpty());
 }
 
+// Two seconds after a stage round's end its banner has been read, and its own change to the lobby comes while the cover
+// of the driver's change to the next round still fades in.
+TEST_F(LeavingARound, ARoundThatTheDriverLeavesWhileItEndsDoesNotSendTheNextOneToTheLobby) {
+  IngameScene::Instance().GameEnd(E_GameResult::Stage_Mission_Failed);
+  driver->Wait(2);
+  ASSERT_TRUE(IsIn(e_SceneType::Ingame));
+  driver->StartRound(E_RoundModeType::Stage, "st0001", 2);
+  ASSERT_TRUE(RunUntil([] { return IsIn(e_SceneType::Ingame) && IngameScene::Instance().IsStarted(); }));
+  driver->Wait(5);
+  EXPECT_TRUE(IsIn(e_SceneType::Ingame));
+}
+
 }  // namespace

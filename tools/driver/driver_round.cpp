@@ -169,8 +169,12 @@ void Driver::StartRound(E_RoundModeType mode, std::string_view file, int stage_i
   if (!TableManager::Instance().GetStageInfo(file, stage_id)) {
     throw DriverError(fmt::format("there is no stage {} in {}", stage_id, file));
   }
-  // A round that is left stops as Home stops it, before the set-up of the next one changes under its running cascade.
-  if (BaseGameMode* running = IngameScene::GameMode()) running->StopPlay();
+  // A round that is left stops as Home stops it, before the set-up of the next one changes under its running cascade,
+  // and an end of it that is under way goes with it: its change to the lobby would follow the next round in.
+  if (BaseGameMode* running = IngameScene::GameMode()) {
+    running->StopPlay();
+    IngameScene::Instance().StopAllRoutines();
+  }
   IngameData::b_InfiniteMode = mode == E_RoundModeType::Score && MyPlayerPrefs::InfiniteGame();
   IngameData::SetRoundModeType(mode);
   IngameData::SetStageFileName(file);
