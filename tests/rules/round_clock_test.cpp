@@ -92,4 +92,20 @@ TEST_F(RoundClock, TimedStageRoundThatRunsOutIsLeftWhateverItIsDoing) {
   }
 }
 
+// Home just before the clock runs out: the clock stops with the round, which the cover then hides as it was left, not
+// ended as if it had been played out.
+TEST_F(RoundClock, ATimedRoundLeftJustBeforeItsClockRunsOutIsNotEnded) {
+  BootServerAccount({{"IsTimeLimit", "1"}});
+  driver->StartRound(E_RoundModeType::Stage, "st0001", 3);
+  ASSERT_TRUE(AwaitPopup(E_Popup::StageStart));
+  driver->Wait(1);
+  driver->Tap("OnClicked_Close");
+  ASSERT_TRUE(RunUntil([] { return IngameScene::Instance().IsStarted() && IngameTimer::b_ModeTime; }));
+  driver->Back();
+  IngameTimer::Init(0.1f);
+  driver->Tap("OnClicked_Home");
+  ASSERT_TRUE(RunUntil([] { return !SceneLoadingManager::Instance().IsLoadingComplete; }));
+  EXPECT_FALSE(IngameScene::Instance().IsGameEnd());
+}
+
 }  // namespace

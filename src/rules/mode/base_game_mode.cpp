@@ -15,6 +15,7 @@
 #include "rules/engine/client_user.h"
 #include "rules/input/ingame_input_controller.h"
 #include "rules/mode/ingame_mission.h"
+#include "rules/mode/ingame_timer.h"
 
 BaseGameMode::BaseGameMode() : drawRoute(GameValue::MAX_DRAW_CNT(), VT2::Null) {}
 
@@ -67,6 +68,7 @@ void BaseGameMode::GameEnd() {
 }
 
 void BaseGameMode::StopPlay() {
+  IngameTimer::SetPause(true);
   SetInputUpdate(false);
   StopAllRoutines();
   GameEnd();
