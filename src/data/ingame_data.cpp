@@ -204,6 +204,8 @@ bool IngameData::SelectMatching(int stage_code, bool is_score_play) {
   BeginMatching();
   const auto file = static_cast<E_StageFile>(stage_code / kCodesPerFile);
   b_CollectLuckyMode = file == E_StageFile::SE001;
+  // A typed code may name a file that the tables do not have, which is the player's slip and no fault of the tables.
+  if (!TableManager::Instance().LoadStageGroup(FileName(file))) return false;
   const Table::StageGroup* group = LoadGroup(FileName(file));
   i_StageId = stage_code % kCodesPerFile;
   if (!group || !group->contains(i_StageId)) return false;

@@ -146,8 +146,9 @@ Routine IngameScene::Coroutine_ReportRound() {
   }
 }
 
+// The end closed any pause popup without its resume, so the game goes on unpaused.
 void IngameScene::GameEndAddPlay() {
-  game_end_ = false;
+  game_end_ = paused_ = false;
   GameMode()->GameEndAddPlay();
   if (PopupScene& popups = PopupScene::Instance(); popups.IsActive(E_Popup::Pause)) popups.Close(E_Popup::Pause);
 }

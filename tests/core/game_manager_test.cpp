@@ -120,6 +120,18 @@ TEST_F(Services, TheStoredCollectionIsKeptWhereItCanBeRead) {
   EXPECT_EQ(MyPlayerPrefs::QuickSlotInfo(), "0/602102");
 }
 
+// A second start in the same process, on tables read anew, reads the stored collection anew: no entry is kept that
+// points into the tables of the first.
+TEST_F(Services, ASecondStartReadsTheCollectionAnew) {
+  Start();
+  MyCollection::UpdateInfo(602101, 2, 5);
+  Prefs::SetString("Collection", "602101:3:1/");
+  Start();
+  ASSERT_NE(MyCollection::GetInfo(602101), nullptr);
+  EXPECT_EQ(MyCollection::GetInfo(602101)->i_Level, 3);
+  EXPECT_EQ(MyCollection::GetInfo(602101)->TableInfo, TableManager::Instance().GetCollectionInfo(602101));
+}
+
 // "yyyy-MM-dd HH:mm:ss" in local time, that many seconds from now.
 std::string LocalTimeIn(int seconds) {
   const time_t when = Clock::UtcMilliseconds() / 1000 + seconds;

@@ -9,10 +9,12 @@
 #include "engine/tween/tween_components.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text_input.h"
 #include "frontend/lobby/lobby_scene.h"
 #include "frontend/lobby/mode_entries.h"
 #include "frontend/lobby/page_home.h"
 #include "frontend/popups/popup_scene.h"
+#include "frontend/popups/stage_select_popups.h"
 #include "support/played_game.h"
 #include "theme/palette.h"
 
@@ -30,6 +32,9 @@ class ServerAccount : public PlayedGame {
     driver->Tap("OnClicked_InputStage");
     driver->Wait(1);
     driver->TapAt({0, 70});
+    auto& popup =
+        dynamic_cast<PopupInputSelectStage&>(*PopupScene::Instance().GetActivePopup(E_Popup::Input_SelectStage));
+    popup.Input_Stage->SetValue("");
     driver->Type(code);
     driver->Tap("OnClicked_Ok");
   }
@@ -60,12 +65,17 @@ TEST_F(ServerAccount, TypedStageCodeStartsThatRound) {
   EXPECT_EQ(IngameData::i_StageId, 2);
 }
 
+// A stage missing from its file, a file that the tables lack, nothing typed and words: each is a slip of the player's.
 TEST_F(ServerAccount, CodeOfNoStageStartsNoRound) {
   OpenLobby();
-  TypeStage("20199");
-  driver->Wait(1);
-  EXPECT_TRUE(PopupScene::Instance().IsLastActive(E_Popup::Input_SelectStage));
-  EXPECT_TRUE(IsIn(e_SceneType::Lobby));
+  for (const char* code : {"20199", "99901", "-5", "", "soak 12"}) {
+    TypeStage(code);
+    driver->Wait(1);
+    EXPECT_TRUE(PopupScene::Instance().IsLastActive(E_Popup::Input_SelectStage)) << code;
+    EXPECT_TRUE(IsIn(e_SceneType::Lobby)) << code;
+    EXPECT_EQ(Log::ErrorCount(), 0) << code;
+    PopupScene::Instance().CloseAll(false);
+  }
 }
 
 template <class Entry>

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/services/object_pool_manager.h"
+#include "core/state/my_player_prefs.h"
 #include "ingame/hud/panel_ingame_effect.h"
 #include "support/log_capture.h"
 #include "support/played_game.h"
@@ -43,6 +44,31 @@ TEST_F(LeavingARound, FocusComingBackWhileTheRoundIsLeftForTheTitleOpensNoPause)
   driver->Focus(true);
   ASSERT_TRUE(RunUntil([] { return IsIn(e_SceneType::Title); }));
   EXPECT_EQ(PopupScene::Instance().PopupCount(), 0);
+}
+
+// The driver's shortcut from one round to another leaves the first as Home does: the clearing of a line that is under
+// way stops there, and does not look for the opponent of the explore round that is set up next.
+TEST_F(LeavingARound, ARoundThatTheDriverLeavesForAnotherStopsItsCascade) {
+  MyPlayerPrefs::SetTapRotationOn(true);  // the clearing waits for half a beat
+  LayStones([](POS cell) { return cell.y == 4 && cell.x > 0; });
+  Deal("D1");
+  const LogCapture log;
+  driver->Place(0, {0, 4});
+  driver->StartRound(E_RoundModeType::Explore, "ex001", 1);
+  ASSERT_TRUE(RunUntil([] { return IsIn(e_SceneType::Ingame); }));
+  EXPECT_THAT(log.errors, IsEmpty());
+}
+
+// Two seconds after a stage round's end its banner has been read, and its own change to the lobby comes while the cover
+// of the driver's change to the next round still fades in.
+TEST_F(LeavingARound, ARoundThatTheDriverLeavesWhileItEndsDoesNotSendTheNextOneToTheLobby) {
+  IngameScene::Instance().GameEnd(E_GameResult::Stage_Mission_Failed);
+  driver->Wait(2);
+  ASSERT_TRUE(IsIn(e_SceneType::Ingame));
+  driver->StartRound(E_RoundModeType::Stage, "st0001", 2);
+  ASSERT_TRUE(RunUntil([] { return IsIn(e_SceneType::Ingame) && IngameScene::Instance().IsStarted(); }));
+  driver->Wait(5);
+  EXPECT_TRUE(IsIn(e_SceneType::Ingame));
 }
 
 }  // namespace

@@ -207,6 +207,23 @@ TEST_F(EndlessGame, TheBackKeyCannotTakeAWatchedAdvertsContinueAway) {
   for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(TableBlockContainer::GetCurrentShapeType(slot), E_ShapeType::D1);
 }
 
+// The end closes the pause popup that the back key opened while the last placement was resolved; the game that goes on
+// from it is not paused, and the back key pauses it again.
+TEST_F(EndlessGame, AGameContinuedFromAnEndThatClosedItsPauseIsNotPaused) {
+  StartEndless();
+  GetStuck();
+  driver->Back();
+  ASSERT_TRUE(IngameScene::Instance().IsPause());
+  ASSERT_TRUE(AwaitPopup(E_Popup::PlayEnd_Infinite));
+  driver->Wait(1);
+  driver->Tap("OnClicked_AdsPlay");
+  ASSERT_TRUE(RunUntil([] { return !IngameScene::Instance().IsGameEnd(); }));
+  EXPECT_FALSE(IngameScene::Instance().IsPause());
+  driver->Wait(4);
+  driver->Back();
+  EXPECT_THAT(driver->Popups(), ElementsAre("Pause"));
+}
+
 TEST_F(EndlessGame, TheBackKeyWhileTheRoundLoadsLeavesItToLoad) {
   Boot();
   driver->Tap("OnClicked_ScorePlay");

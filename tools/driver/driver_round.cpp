@@ -18,6 +18,8 @@
 #include "driver/round_view.h"
 #include "effects/effect_manager.h"
 #include "frontend/popups/popup_scene.h"
+#include "ingame/ingame_scene.h"
+#include "rules/mode/base_game_mode.h"
 
 namespace {
 
@@ -166,6 +168,12 @@ void Driver::StartRound(E_RoundModeType mode, std::string_view file, int stage_i
   TableManager::Instance().LoadStageGroup(file);
   if (!TableManager::Instance().GetStageInfo(file, stage_id)) {
     throw DriverError(fmt::format("there is no stage {} in {}", stage_id, file));
+  }
+  // A round that is left stops as Home stops it, before the set-up of the next one changes under its running cascade,
+  // and an end of it that is under way goes with it: its change to the lobby would follow the next round in.
+  if (BaseGameMode* running = IngameScene::GameMode()) {
+    running->StopPlay();
+    IngameScene::Instance().StopAllRoutines();
   }
   IngameData::b_InfiniteMode = mode == E_RoundModeType::Score && MyPlayerPrefs::InfiniteGame();
   IngameData::SetRoundModeType(mode);

@@ -43,6 +43,7 @@
 #include "rules/engine/client_user.h"
 #include "rules/mode/base_game_mode.h"
 #include "rules/mode/ingame_mission.h"
+#include "rules/mode/ingame_timer.h"
 
 namespace {
 
@@ -122,6 +123,7 @@ class Player final {
       CheckErrors(action);
       if (action % kProbeEvery == 0 || action == actions) {
         CheckCanGoOn(action);
+        CheckRoundMovesOn(action);
         CheckAgreement(action);
       }
     }
@@ -284,6 +286,27 @@ class Player final {
       driver_.Wait(kIdleStep);
     }
     throw Fault(fmt::format("action {}: nothing could be touched for {} seconds ({})", action, kLongestIdle, Where()));
+  }
+
+  // The pause button alone is no way on from a round: one in play must come to wait for a move (or for the target of
+  // a skill), and one that is over, or whose clock has run out, must show its result or be left, within a while.
+  void CheckRoundMovesOn(int action) {
+    const auto moves_on = [](const RoundView& round) {
+      const bool over = round.HasEnded() || IngameTimer::HasRunOut();
+      return (!over && (round.IsReady() || round.mode.IsAnySkillUsing())) || PopupScene::Instance().PopupCount() > 0 ||
+             std::ranges::any_of(UiInput::ReachableButtons(),
+                                 [](const UiInput::Reachable& button) { return button.handler != "OnClicked_Pause"; });
+    };
+    for (double waited = 0.0; waited < kLongestIdle; waited += kIdleStep) {
+      const std::optional<RoundView> round = RoundView::Current();
+      if (!round || moves_on(*round)) return;
+      driver_.Wait(kIdleStep);
+    }
+    const char* state = IngameTimer::HasRunOut()          ? "ran out of time"
+                        : RoundView::Require().HasEnded() ? "ended"
+                                                          : "is played";
+    throw Fault(fmt::format("action {}: a round that {} neither moved on nor was left in {} seconds ({})", action,
+                            state, kLongestIdle, Where()));
   }
 
   // At rest in an endless game after a move, the records, the stones on the board and the saved game tell the same

@@ -81,7 +81,12 @@ void Collection::SetInfo(int level, int pieces) {
 
 // The store
 
+// The entries point into the tables, so a start on tables read anew reads the stored list anew too.
 void MyCollection::Init() {
+  dic_Collection.clear();
+  dic_Skill.clear();
+  dic_Buff.clear();
+  dic_Object.clear();
   auto slots = StoredValue::SplitNumbers(MyPlayerPrefs::QuickSlotInfo(), '/', "QuickSlotInfo");
   slots.resize(QuickSlot.size());
   QuickSlot = {slots[0].value_or(0), slots[1].value_or(0)};

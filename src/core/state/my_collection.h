@@ -1,5 +1,6 @@
 // The player's collection, an entry for each row of the collection table, and the two quick slots for skills.
-// Every change made here is stored at once. Entries are never removed, so a pointer to one stays good.
+// Every change made here is stored at once. Entries are removed only by Init(), so a pointer to one stays good until
+// the next start.
 #pragma once
 
 #include <array>

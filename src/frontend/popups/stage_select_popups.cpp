@@ -48,10 +48,13 @@ void PopupSelectStage::OnClicked_CloseList() {
   OnClose(true);
 }
 
-// A code that names no stage leaves the window open, rather than changing to a round that cannot be set up.
+// A code that is no number or names no stage leaves the window open, rather than changing to a round that cannot be
+// set up.
 void PopupInputSelectStage::OnClicked_Ok() {
   if (!IsTop()) return;
-  if (!IngameData::SelectMatching(Helper::GetIntByString(Input_Stage->Value()), toggle_ScoreMode->Value())) return;
+  int code = 0;
+  if (!Helper::GetIsIntByString(Input_Stage->Value(), code)) return;
+  if (!IngameData::SelectMatching(code, toggle_ScoreMode->Value())) return;
   OnClose(true);
   SceneLoadingManager::Instance().ChangeScene(e_SceneType::Ingame);
 }

@@ -53,12 +53,7 @@ void PopupPause::OnClicked_Home() {
   if (IngameData::e_RoundModeType == E_RoundModeType::Score) MyRace::b_LuckyPenalty = true;
   if (IngameData::e_RoundModeType == E_RoundModeType::Collect) IngameData::b_CollectLuckyPenalty = true;
 
-  // A pass that is still running would save the abandoned game again while the cover fades in.
-  BaseGameMode& mode = *IngameScene::GameMode();
-  mode.SetInputUpdate(false);
-  mode.StopAllRoutines();
-  mode.GameEnd();
-
+  IngameScene::GameMode()->StopPlay();
   ResetPlay();
   SceneLoadingManager::Instance().ChangeScene(e_SceneType::Lobby);
 }

@@ -15,6 +15,7 @@
 #include "rules/engine/client_user.h"
 #include "rules/input/ingame_input_controller.h"
 #include "rules/mode/ingame_mission.h"
+#include "rules/mode/ingame_timer.h"
 
 BaseGameMode::BaseGameMode() : drawRoute(GameValue::MAX_DRAW_CNT(), VT2::Null) {}
 
@@ -64,6 +65,13 @@ void BaseGameMode::GameEnd() {
   UserMe->b_LoopMainProcess = false;
   UserMe->b_OneMoreLoop = false;
   if (!IngameData::IsTutorial()) DeActiveSkill();
+}
+
+void BaseGameMode::StopPlay() {
+  IngameTimer::SetPause(true);
+  SetInputUpdate(false);
+  StopAllRoutines();
+  GameEnd();
 }
 
 void BaseGameMode::Reset() {

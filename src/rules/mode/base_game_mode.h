@@ -43,6 +43,10 @@ class BaseGameMode : public Component {
   virtual void PrePlayStart();
   virtual void PlayStart();
   virtual void GameEnd();
+  // For a game that is left while it runs: no input, and no pass, cascade or clock goes on while the cover fades in,
+  // where it would save the abandoned game again, end it as if it had been played out, or read the set-up of the next
+  // round.
+  void StopPlay();
   virtual void GameEndAddPlay() {}  // the continue
   virtual void Reset();
   virtual void ObjectRecycle();
