@@ -23,9 +23,6 @@ struct Texture::Resident {
 
 namespace {
 
-// The atlases' padding keeps neighbours apart down to this reduction.
-constexpr int kSmallestLevel = 2;
-
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 vertex_uv;
@@ -40,27 +37,6 @@ void main() {
 )";
 
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
-
-// The next level of a mipmap, each pixel the mean of the two by two above it. A software driver takes several times as
-// long to make it, and the first picture waits for the first atlas.
-std::vector<uint8_t> HalfSize(const std::vector<uint8_t>& pixels, IVec2 size, IVec2 half) {
-  std::vector<uint8_t> smaller(static_cast<size_t>(half.x) * half.y * 4);
-  uint8_t* to = smaller.data();
-  for (int y = 0; y < half.y; ++y) {
-    const uint8_t* rows[] = {&pixels[static_cast<size_t>(std::min(2 * y, size.y - 1)) * size.x * 4],
-                             &pixels[static_cast<size_t>(std::min(2 * y + 1, size.y - 1)) * size.x * 4]};
-    for (int x = 0; x < half.x; ++x) {
-      const int left = std::min(2 * x, size.x - 1) * 4;
-      const int right = std::min(2 * x + 1, size.x - 1) * 4;
-      for (int channel = 0; channel < 4; ++channel) {
-        *to++ = static_cast<uint8_t>((rows[0][left + channel] + rows[0][right + channel] + rows[1][left + channel] +
-                                      rows[1][right + channel] + 2) /
-                                     4);
-      }
-    }
-  }
-  return smaller;
-}
 
 void AttachShader(GLuint program, GLenum kind, const char* text, const std::string& name) {
   const GLuint shader = glCreateShader(kind);
@@ -87,18 +63,14 @@ void Create(const Texture& texture) {
 
   switch (texture.GetKind()) {
     case Texture::Kind::File: {
-      std::vector<uint8_t> pixels = texture.ReadPixels();
-      if (pixels.empty()) break;
+      const Texture::Levels levels = texture.ReadLevels();
+      if (levels.empty()) break;
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestLevel);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
       IVec2 level_size = size;
-      for (int level = 0;; ++level) {
+      for (size_t level = 0; level < levels.size(); ++level, level_size = glm::max(level_size / 2, 1)) {
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, level_size.x, level_size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.data());
-        if (level == kSmallestLevel) break;
-        const IVec2 half = glm::max(level_size / 2, 1);
-        pixels = HalfSize(pixels, level_size, half);
-        level_size = half;
+                     levels[level].data());
       }
       break;
     }
