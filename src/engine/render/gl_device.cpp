@@ -3,7 +3,10 @@
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 #include "engine/base/log.h"
 #include "engine/render/shader_source.h"
@@ -19,6 +22,7 @@ struct Texture::Resident {
   GLuint name = 0;
   GLuint framebuffer = 0;
   int revision = -1;
+  int first_level = 0;  // of a file, the level that was sent as level 0
 };
 
 namespace {
@@ -36,7 +40,28 @@ void main() {
 }
 )";
 
+// The nearest level is drawn: the finer of two levels up to half a level past it. A level is kept a little further,
+// as the driver's measure of how much a picture shrinks is not exact.
+constexpr float kLevelsKept = 0.6f;
+
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+// The finest of a file's levels that these quads can show; a canvas's pixels are half_pixels from its middle to its
+// edges. A picture that is drawn smaller than its pixels never shows its finest levels, and they need not take memory.
+int FinestLevelShown(const Vertex* quads, size_t count, Vec2 texels, Vec2 half_pixels) {
+  int finest = Texture::kLevels - 1;
+  for (const Vertex* quad = quads; quad < quads + count && finest > 0; quad += 4) {
+    const auto pixel = [&](int corner) { return Vec2(quad[corner].position) / quad[corner].position.z * half_pixels; };
+    const auto texel = [&](int corner) { return quad[corner].uv * texels; };
+    // Texels a pixel along the side that shrinks most, as the level is chosen by.
+    const float reduction = std::max(glm::distance(texel(0), texel(1)) / glm::distance(pixel(0), pixel(1)),
+                                     glm::distance(texel(0), texel(3)) / glm::distance(pixel(0), pixel(3)));
+    if (std::isinf(reduction)) continue;  // the quad covers no pixel
+    if (!(reduction > 0.0f)) return 0;
+    finest = std::min(finest, std::max(0, static_cast<int>(std::ceil(std::log2(reduction) - kLevelsKept))));
+  }
+  return finest;
+}
 
 void AttachShader(GLuint program, GLenum kind, const char* text, const std::string& name) {
   const GLuint shader = glCreateShader(kind);
@@ -54,7 +79,7 @@ void AttachShader(GLuint program, GLenum kind, const char* text, const std::stri
 }
 
 // Makes the storage of the bound texture.
-void Create(const Texture& texture) {
+void Create(const Texture& texture, Texture::Resident& resident, int first_level) {
   const IVec2 size = texture.Size();
   const GLint wrap = texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -65,13 +90,15 @@ void Create(const Texture& texture) {
     case Texture::Kind::File: {
       const Texture::Levels levels = texture.ReadLevels();
       if (levels.empty()) break;
+      const int first = std::min(first_level, static_cast<int>(levels.size()) - 1);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
-      IVec2 level_size = size;
-      for (size_t level = 0; level < levels.size(); ++level, level_size = glm::max(level_size / 2, 1)) {
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, level_size.x, level_size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1 - first);
+      for (int level = first; level < static_cast<int>(levels.size()); ++level) {
+        const IVec2 level_size = glm::max(size / (1 << level), 1);
+        glTexImage2D(GL_TEXTURE_2D, level - first, GL_RGBA8, level_size.x, level_size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      levels[level].data());
       }
+      resident.first_level = first;
       break;
     }
     case Texture::Kind::Coverage:
@@ -118,6 +145,7 @@ GlDevice::~GlDevice() {
 
 void GlDevice::Draw(const Frame& frame, const Texture* surface) {
   time_ = frame.time;
+  vertices_ = &frame.vertices;
   Upload(frame.vertices);
 
   const GLuint framebuffer = surface ? CanvasOf(*surface).framebuffer : 0;
@@ -178,7 +206,12 @@ void GlDevice::DrawBatches(const Frame::View& view, const Canvas& canvas) {
     Clear(*view.background);
   }
   for (const Frame::Batch& batch : view.batches) {
-    Use(batch.material, batch.texture ? *batch.texture : *white_, batch.material.blend);
+    const Texture& texture = batch.texture ? *batch.texture : *white_;
+    const int finest_level = texture.GetKind() == Texture::Kind::File
+                                 ? FinestLevelShown(&(*vertices_)[batch.first_vertex], batch.vertex_count,
+                                                    texture.Size(), Vec2(canvas.size) / 2.0f)
+                                 : 0;
+    Use(batch.material, texture, batch.material.blend, finest_level);
     Select(canvas, batch.clip);
     DrawQuads(batch.first_vertex / 4, batch.vertex_count / 4);
   }
@@ -221,8 +254,9 @@ const Texture& GlDevice::Scratch(IVec2 size, const Texture* in_use) {
   return *scratch_.emplace_back(Texture::MakeRenderTarget(size));
 }
 
-Texture::Resident& GlDevice::Bind(const Texture& texture) {
-  const bool is_new = !texture.resident || texture.resident->device.expired();
+Texture::Resident& GlDevice::Bind(const Texture& texture, int finest_level) {
+  const bool is_new = !texture.resident || texture.resident->device.expired() ||
+                      (texture.GetKind() == Texture::Kind::File && finest_level < texture.resident->first_level);
   if (is_new) {
     texture.resident = std::make_shared<Texture::Resident>();
     texture.resident->device = alive_;
@@ -230,7 +264,7 @@ Texture::Resident& GlDevice::Bind(const Texture& texture) {
   }
   Texture::Resident& resident = *texture.resident;
   glBindTexture(GL_TEXTURE_2D, resident.name);
-  if (is_new) Create(texture);
+  if (is_new) Create(texture, resident, finest_level);
 
   if (texture.GetKind() == Texture::Kind::Coverage && resident.revision != texture.Revision()) {
     const IVec2 size = texture.Size();
@@ -240,8 +274,8 @@ Texture::Resident& GlDevice::Bind(const Texture& texture) {
   return resident;
 }
 
-void GlDevice::Use(const Material& material, const Texture& texture, Blend blend) {
-  Bind(texture);
+void GlDevice::Use(const Material& material, const Texture& texture, Blend blend, int finest_level) {
+  Bind(texture, finest_level);
   const GLuint program = Program(material.shader);
   glUseProgram(program);
   if (!material.shader.empty()) {
