@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/platform/application.h"
 #include "engine/platform/window.h"
+#include "engine/render/atlas.h"
 #include "engine/render/renderer.h"
 
 namespace {
@@ -35,8 +36,9 @@ class Pacer final {
 
   static Moment Now() { return std::chrono::steady_clock::now(); }
 
-  Moment lap_start_ = Now();
-  Moment next_frame_ = Now();
+  // The first frame is due at once, and its lap is one frame long.
+  Moment lap_start_ = Now() - Duration(Engine::FrameTime());
+  Moment next_frame_ = lap_start_;
 };
 
 void DrawIfChanged(Window& window) {
@@ -70,6 +72,8 @@ void RunFrames(Window& window) {
 }  // namespace
 
 void RunInWindow(const std::string& title, std::optional<IVec2> size) {
+  // The pictures are read while the window and its context are made.
+  Atlas::ReadAllAhead();
   const std::unique_ptr<Window> window = Window::Open(title, size);
   Mixer::Open();
   RunFrames(*window);

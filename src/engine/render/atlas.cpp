@@ -46,6 +46,10 @@ const Atlas* Atlas::Find(std::string_view name) {
   return found != All().end() ? &found->second : nullptr;
 }
 
+void Atlas::ReadAllAhead() {
+  for (const auto& [name, atlas] : All()) atlas.texture_->ReadAhead();
+}
+
 const AtlasSprite* Atlas::FindSprite(std::string_view name) {
   for (const auto& [atlas_name, atlas] : All()) {
     if (const AtlasSprite* sprite = atlas.GetSprite(name)) return sprite;

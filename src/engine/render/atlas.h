@@ -26,6 +26,9 @@ class Atlas final {
   // Sprite names are unique over all atlases.
   static const AtlasSprite* FindSprite(std::string_view name);
 
+  // Starts reading every atlas's picture on other threads, so that the first frames that show them wait less.
+  static void ReadAllAhead();
+
   const std::string& Name() const { return name_; }
   const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
   const AtlasSprite* GetSprite(std::string_view name) const;

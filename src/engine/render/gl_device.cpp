@@ -3,7 +3,10 @@
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 #include "engine/base/log.h"
 #include "engine/render/shader_source.h"
@@ -19,12 +22,10 @@ struct Texture::Resident {
   GLuint name = 0;
   GLuint framebuffer = 0;
   int revision = -1;
+  int first_level = 0;  // of a file, the level that was sent as level 0
 };
 
 namespace {
-
-// The atlases' padding keeps neighbours apart down to this reduction.
-constexpr int kSmallestLevel = 2;
 
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec3 position;
@@ -39,27 +40,27 @@ void main() {
 }
 )";
 
+// The nearest level is drawn: the finer of two levels up to half a level past it. A level is kept a little further,
+// as the driver's measure of how much a picture shrinks is not exact.
+constexpr float kLevelsKept = 0.6f;
+
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
-// The next level of a mipmap, each pixel the mean of the two by two above it. A software driver takes several times as
-// long to make it, and the first picture waits for the first atlas.
-std::vector<uint8_t> HalfSize(const std::vector<uint8_t>& pixels, IVec2 size, IVec2 half) {
-  std::vector<uint8_t> smaller(static_cast<size_t>(half.x) * half.y * 4);
-  uint8_t* to = smaller.data();
-  for (int y = 0; y < half.y; ++y) {
-    const uint8_t* rows[] = {&pixels[static_cast<size_t>(std::min(2 * y, size.y - 1)) * size.x * 4],
-                             &pixels[static_cast<size_t>(std::min(2 * y + 1, size.y - 1)) * size.x * 4]};
-    for (int x = 0; x < half.x; ++x) {
-      const int left = std::min(2 * x, size.x - 1) * 4;
-      const int right = std::min(2 * x + 1, size.x - 1) * 4;
-      for (int channel = 0; channel < 4; ++channel) {
-        *to++ = static_cast<uint8_t>((rows[0][left + channel] + rows[0][right + channel] + rows[1][left + channel] +
-                                      rows[1][right + channel] + 2) /
-                                     4);
-      }
-    }
+// The finest of a file's levels that these quads can show; a canvas's pixels are half_pixels from its middle to its
+// edges. A picture that is drawn smaller than its pixels never shows its finest levels, and they need not take memory.
+int FinestLevelShown(const Vertex* quads, size_t count, Vec2 texels, Vec2 half_pixels) {
+  int finest = Texture::kLevels - 1;
+  for (const Vertex* quad = quads; quad < quads + count && finest > 0; quad += 4) {
+    const auto pixel = [&](int corner) { return Vec2(quad[corner].position) / quad[corner].position.z * half_pixels; };
+    const auto texel = [&](int corner) { return quad[corner].uv * texels; };
+    // Texels a pixel along the side that shrinks most, as the level is chosen by.
+    const float reduction = std::max(glm::distance(texel(0), texel(1)) / glm::distance(pixel(0), pixel(1)),
+                                     glm::distance(texel(0), texel(3)) / glm::distance(pixel(0), pixel(3)));
+    if (std::isinf(reduction)) continue;  // the quad covers no pixel
+    if (!(reduction > 0.0f)) return 0;
+    finest = std::min(finest, std::max(0, static_cast<int>(std::ceil(std::log2(reduction) - kLevelsKept))));
   }
-  return smaller;
+  return finest;
 }
 
 void AttachShader(GLuint program, GLenum kind, const char* text, const std::string& name) {
@@ -78,7 +79,7 @@ void AttachShader(GLuint program, GLenum kind, const char* text, const std::stri
 }
 
 // Makes the storage of the bound texture.
-void Create(const Texture& texture) {
+void Create(const Texture& texture, Texture::Resident& resident, int first_level) {
   const IVec2 size = texture.Size();
   const GLint wrap = texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -87,19 +88,17 @@ void Create(const Texture& texture) {
 
   switch (texture.GetKind()) {
     case Texture::Kind::File: {
-      std::vector<uint8_t> pixels = texture.ReadPixels();
-      if (pixels.empty()) break;
+      const Texture::Levels levels = texture.ReadLevels();
+      if (levels.empty()) break;
+      const int first = std::min(first_level, static_cast<int>(levels.size()) - 1);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestLevel);
-      IVec2 level_size = size;
-      for (int level = 0;; ++level) {
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, level_size.x, level_size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.data());
-        if (level == kSmallestLevel) break;
-        const IVec2 half = glm::max(level_size / 2, 1);
-        pixels = HalfSize(pixels, level_size, half);
-        level_size = half;
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1 - first);
+      for (int level = first; level < static_cast<int>(levels.size()); ++level) {
+        const IVec2 level_size = glm::max(size / (1 << level), 1);
+        glTexImage2D(GL_TEXTURE_2D, level - first, GL_RGBA8, level_size.x, level_size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     levels[level].data());
       }
+      resident.first_level = first;
       break;
     }
     case Texture::Kind::Coverage:
@@ -146,6 +145,7 @@ GlDevice::~GlDevice() {
 
 void GlDevice::Draw(const Frame& frame, const Texture* surface) {
   time_ = frame.time;
+  vertices_ = &frame.vertices;
   Upload(frame.vertices);
 
   const GLuint framebuffer = surface ? CanvasOf(*surface).framebuffer : 0;
@@ -206,7 +206,12 @@ void GlDevice::DrawBatches(const Frame::View& view, const Canvas& canvas) {
     Clear(*view.background);
   }
   for (const Frame::Batch& batch : view.batches) {
-    Use(batch.material, batch.texture ? *batch.texture : *white_, batch.material.blend);
+    const Texture& texture = batch.texture ? *batch.texture : *white_;
+    const int finest_level = texture.GetKind() == Texture::Kind::File
+                                 ? FinestLevelShown(&(*vertices_)[batch.first_vertex], batch.vertex_count,
+                                                    texture.Size(), Vec2(canvas.size) / 2.0f)
+                                 : 0;
+    Use(batch.material, texture, batch.material.blend, finest_level);
     Select(canvas, batch.clip);
     DrawQuads(batch.first_vertex / 4, batch.vertex_count / 4);
   }
@@ -249,8 +254,9 @@ const Texture& GlDevice::Scratch(IVec2 size, const Texture* in_use) {
   return *scratch_.emplace_back(Texture::MakeRenderTarget(size));
 }
 
-Texture::Resident& GlDevice::Bind(const Texture& texture) {
-  const bool is_new = !texture.resident || texture.resident->device.expired();
+Texture::Resident& GlDevice::Bind(const Texture& texture, int finest_level) {
+  const bool is_new = !texture.resident || texture.resident->device.expired() ||
+                      (texture.GetKind() == Texture::Kind::File && finest_level < texture.resident->first_level);
   if (is_new) {
     texture.resident = std::make_shared<Texture::Resident>();
     texture.resident->device = alive_;
@@ -258,7 +264,7 @@ Texture::Resident& GlDevice::Bind(const Texture& texture) {
   }
   Texture::Resident& resident = *texture.resident;
   glBindTexture(GL_TEXTURE_2D, resident.name);
-  if (is_new) Create(texture);
+  if (is_new) Create(texture, resident, finest_level);
 
   if (texture.GetKind() == Texture::Kind::Coverage && resident.revision != texture.Revision()) {
     const IVec2 size = texture.Size();
@@ -268,8 +274,8 @@ Texture::Resident& GlDevice::Bind(const Texture& texture) {
   return resident;
 }
 
-void GlDevice::Use(const Material& material, const Texture& texture, Blend blend) {
-  Bind(texture);
+void GlDevice::Use(const Material& material, const Texture& texture, Blend blend, int finest_level) {
+  Bind(texture, finest_level);
   const GLuint program = Program(material.shader);
   glUseProgram(program);
   if (!material.shader.empty()) {

@@ -33,8 +33,9 @@ class GlDevice final {
 
   Canvas CanvasOf(const Texture& target);
   const Texture& Scratch(IVec2 size, const Texture* in_use);
-  Texture::Resident& Bind(const Texture& texture);
-  void Use(const Material& material, const Texture& texture, Blend blend);
+  // A file is sent over from the finest level that is to be shown, and sent again when a finer one is.
+  Texture::Resident& Bind(const Texture& texture, int finest_level = 0);
+  void Use(const Material& material, const Texture& texture, Blend blend, int finest_level = 0);
   unsigned Program(const std::string& shader);
 
   static void Select(const Canvas& canvas, const std::optional<Rect>& clip = {});
@@ -44,6 +45,7 @@ class GlDevice final {
   std::map<unsigned, std::vector<int>> set_properties_;  // by program: the locations that its last material set
   std::shared_ptr<Texture> white_;
   std::vector<std::shared_ptr<Texture>> scratch_;
+  const std::vector<Vertex>* vertices_ = nullptr;  // of the frame being drawn
   unsigned vertex_buffer_ = 0;
   unsigned index_buffer_ = 0;
   size_t indexed_quads_ = 0;

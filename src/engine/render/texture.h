@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,8 +35,20 @@ class Texture final {
   bool Repeats() const { return repeats_; }
   void SetRepeats(bool repeats) { repeats_ = repeats; }
 
+  // A file is drawn from this many levels, each half the size of the one before. The atlases' padding keeps
+  // neighbours apart down to the last.
+  static constexpr int kLevels = 3;
+  using Levels = std::vector<std::vector<uint8_t>>;
+
   // Of a file: its pixels as premultiplied RGBA, bottom row first. Empty when it cannot be read.
   std::vector<uint8_t> ReadPixels() const;
+
+  // Of a file: its pixels and then those of its smaller levels, each pixel the mean of the two by two above it. Empty
+  // when it cannot be read. What ReadAhead() has read is waited for, handed over and not kept.
+  Levels ReadLevels() const;
+
+  // Of a file: starts reading its levels on another thread, so that its first drawing need not wait for the file.
+  void ReadAhead() const;
 
   // Of a coverage texture: its pixels, and how often they were handed out to be changed.
   const std::vector<uint8_t>& Coverage() const { return coverage_; }
@@ -51,6 +64,7 @@ class Texture final {
   IVec2 size_;
   std::string path_;
   std::vector<uint8_t> coverage_;
+  mutable std::future<Levels> ahead_;
   int revision_ = 0;
   bool repeats_ = false;
 };

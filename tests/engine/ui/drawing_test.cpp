@@ -163,4 +163,23 @@ TEST_F(Drawing, APictureDrawnSmallShowsTheMeanOfItsPixels) {
   std::filesystem::remove(path);
 }
 
+TEST_F(Drawing, APictureFirstDrawnSmallShowsItsFinestPixelsOnceDrawnLarge) {
+  constexpr int kSide = 64;
+  std::vector<uint8_t> stripes;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) stripes.insert(stripes.end(), {x % 2 == 0 ? uint8_t{255} : uint8_t{0}, 0, 0, 255});
+  }
+  const std::string path = (std::filesystem::temp_directory_path() / "drawing_test_fine_stripes.png").string();
+  ASSERT_TRUE((Image{{kSide, kSide}, stripes}.SavePng(path)));
+
+  auto& picture = screen_.AddChild("Picture").Add<TextureWidget>();
+  picture.SetTexture(Texture::FromFile(path));
+  picture.SetSize(Vec2(kSide / 4));
+  EXPECT_TRUE(Shows({0, 0}, Rgb(0x800000)));
+  picture.SetSize(Vec2(kSide * 2));  // a pixel of the surface for each of the picture's
+  EXPECT_TRUE(Shows({0, 0}, kRed));
+  EXPECT_TRUE(Shows({2, 0}, kBlack));
+  std::filesystem::remove(path);
+}
+
 }  // namespace
