@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "app/wiring.h"
+#include "core/game_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/platform/application.h"
@@ -32,7 +33,8 @@ void CheckContent() {
 }
 
 void OpenWritableFolder(const Options& options) {
-  const std::string folder = options.data_dir.empty() ? Application::DefaultWritableFolder() : options.data_dir;
+  const std::string folder =
+      options.data_dir.empty() ? Application::DefaultWritableFolder(GameManager::AppName) : options.data_dir;
   if (folder.empty()) throw std::runtime_error("there is no home folder to save in; name a folder with --data-dir");
   if (!File::MakeFolder(folder) || !File::IsWritableFolder(folder)) {
     throw std::runtime_error(fmt::format("cannot write to the data folder {}", folder));

@@ -38,7 +38,8 @@ class GameManager final : public MonoSingleton<GameManager> {
 
   // Process-wide values
 
-  static constexpr std::string_view SvcID = "pulvoran";  // the game's name at the ranking server
+  static constexpr std::string_view SvcID = "pulvoran";    // the game's name at the ranking server
+  static constexpr std::string_view AppName = "velthorn";  // names its data folder and salts its device id
   static inline int i_ClientVer = 0;
   static inline int TileSize = 0;  // layout units
   static inline bool IsAssetBundle = false;

@@ -140,7 +140,6 @@ class IngameScene final : public MonoSingleton<IngameScene>, public IngameHooks 
   Routine Coroutine_AdsEnd(bool watched);
   void PlayStart();
   void ScatterStars();
-  Routine Coroutine_Cloud(Handle<Node> cloud);
 
   void EndEndlessGame();
   void CorrectResult();

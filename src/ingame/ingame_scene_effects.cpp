@@ -3,6 +3,7 @@
 #include "core/services/object_pool_manager.h"
 #include "core/services/sound_manager.h"
 #include "effects/beams/line_beams.h"
+#include "effects/cloud_drift.h"
 #include "effects/radial_blur.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr float kTrailTurnTime = 0.2f;
-constexpr float kCloudEdge = 600.0f;
 
 E_TrailPoint GoalOf(E_TrailAniTargetType target) {
   switch (target) {
@@ -69,23 +69,7 @@ void IngameScene::ScatterStars() {
   }
 }
 
-void IngameScene::PlayCloud() {
-  for (const Handle<Node>& cloud : tex_Cloud) {
-    cloud->SetLocalPosition(cloud->LocalPosition() + Vec3(Random::Int(-100, 100), 0, 0));
-    StartRoutine(Coroutine_Cloud(cloud));
-  }
-}
-
-Routine IngameScene::Coroutine_Cloud(Handle<Node> cloud) {
-  while (true) {
-    const float speed = Random::Float(0.001f, 0.0015f);  // world units a frame
-    while (cloud->LocalPosition().x < kCloudEdge) {
-      cloud->SetPosition(cloud->Position() + cloud->Rotation() * Vec3(speed, 0, 0));
-      co_await NextFrame();
-    }
-    cloud->SetLocalPosition(-kCloudEdge, cloud->LocalPosition().y);
-  }
-}
+void IngameScene::PlayCloud() { StartCloudDrift(*this, tex_Cloud); }
 
 void IngameScene::AddImageEffects() {
   SceneUICamera->GetNode().Add<Grayscale>();

@@ -13,8 +13,6 @@
 #include "data/table_manager.h"
 #include "driver/bot.h"
 #include "driver/driver.h"
-
-#include "core/game_manager.h"
 #include "driver/round_view.h"
 #include "effects/effect_manager.h"
 #include "frontend/popups/popup_scene.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/game_manager.h"
 #include "core/hooks.h"
 #include "core/net/web_net_manager.h"
 #include "core/services/scene_loading_manager.h"
@@ -44,7 +45,7 @@ void MyAccount::GetUDID() {
   if (is_live) s_UDID = MyPlayerPrefs::AmazonUDID();
   if (!s_UDID.empty()) return;
 
-  s_UDID = Application::DeviceId();
+  s_UDID = Application::DeviceId(GameManager::AppName);
   GameLog::Log(Helper::GetAppendString("************************************ UDID Create : {0}", s_UDID));
   if (is_dev) MyPlayerPrefs::SetDevUDID(s_UDID);
   if (is_live) MyPlayerPrefs::SetAmazonUDID(s_UDID);

@@ -16,8 +16,8 @@ class Application {
   static std::string_view Version();  // "1.2.3"
   static PlatformKind Platform();
 
-  // 32 hexadecimal digits that stay the same on one device and say nothing else about it.
-  static std::string DeviceId();
+  // 32 hexadecimal digits that stay the same for one application on one device and say nothing else about it.
+  static std::string DeviceId(std::string_view application);
 
   // The user's first language as its ISO 639 code in lower case ("en", "ko", "zh", "id"); "en" when none is set.
   static std::string SystemLanguage();
@@ -36,8 +36,8 @@ class Application {
   static const std::string& WritableFolder();
   static void SetWritableFolder(std::string folder);
 
-  // Where the platform keeps a user's data; empty when it cannot tell.
-  static std::string DefaultWritableFolder();
+  // Where the platform keeps a user's data for the named application; empty when it cannot tell.
+  static std::string DefaultWritableFolder(std::string_view application);
 
   // Frame pacing
 

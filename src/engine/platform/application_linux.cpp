@@ -35,9 +35,9 @@ bool LeadsOutside(const ifaddrs& interface) {
 
 PlatformKind Application::Platform() { return PlatformKind::Desktop; }
 
-std::string Application::DeviceId() {
-  // The machine's own id is confidential, so only a digest that is particular to this game leaves here.
-  const std::string source = "velthorn:" + MachineName();
+std::string Application::DeviceId(std::string_view application) {
+  // The machine's own id is confidential, so only a digest that is particular to the application leaves here.
+  const std::string source = fmt::format("{}:{}", application, MachineName());
   unsigned char digest[SHA256_DIGEST_LENGTH];
   SHA256(reinterpret_cast<const unsigned char*>(source.data()), source.size(), digest);
 
@@ -61,9 +61,9 @@ void Application::OverrideReachability(std::optional<NetworkReachability> reacha
   g_reachability_override = reachability;
 }
 
-std::string Application::DefaultWritableFolder() {
+std::string Application::DefaultWritableFolder(std::string_view application) {
   const char* data_home = std::getenv("XDG_DATA_HOME");
-  if (data_home && data_home[0] == '/') return std::string(data_home) + "/velthorn";
+  if (data_home && data_home[0] == '/') return fmt::format("{}/{}", data_home, application);
   const char* home = std::getenv("HOME");
-  return home && home[0] ? std::string(home) + "/.local/share/velthorn" : "";
+  return home && home[0] ? fmt::format("{}/.local/share/{}", home, application) : "";
 }

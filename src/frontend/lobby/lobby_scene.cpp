@@ -9,7 +9,7 @@
 #include "core/state/my_player_prefs.h"
 #include "core/state/my_race.h"
 #include "core/util/helper.h"
-#include "engine/base/random.h"
+#include "effects/cloud_drift.h"
 #include "engine/platform/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_effect.h"
@@ -28,7 +28,6 @@ namespace {
 constexpr float kResumeDelay = 1.0f;
 constexpr int kFirstHelpUsMax = 7;
 constexpr int kHelpUsGrowth = 3;
-constexpr float kCloudEdge = 600.0f;
 
 // Asks for a recommendation now and then, and each time waits longer before it asks again.
 void CountHelpUsVisit() {
@@ -176,23 +175,7 @@ BasePage* LobbyScene::TakeCenteredPage() {
   return page_CoverFollow->GetCurrentPage();
 }
 
-void LobbyScene::PlayCloud() {
-  for (const Handle<Node>& cloud : tex_Cloud) {
-    cloud->SetLocalPosition(cloud->LocalPosition() + Vec3(Random::Int(-100, 100), 0, 0));
-    StartRoutine(Coroutine_Cloud(cloud));
-  }
-}
-
-Routine LobbyScene::Coroutine_Cloud(Handle<Node> cloud) {
-  while (true) {
-    const Vec3 step(Random::Float(0.001f, 0.0015f), 0, 0);  // in world units
-    while (cloud->LocalPosition().x < kCloudEdge) {
-      cloud->SetPosition(cloud->Position() + cloud->Rotation() * step);
-      co_await NextFrame();
-    }
-    cloud->SetLocalPosition(-kCloudEdge, cloud->LocalPosition().y);
-  }
-}
+void LobbyScene::PlayCloud() { StartCloudDrift(*this, tex_Cloud); }
 
 void LobbyScene::OnClicked_AccountDel() { PopupScene::Instance().Open(E_Popup::DelAccountDesc); }
 

@@ -66,7 +66,6 @@ class LobbyScene final : public MonoSingleton<LobbyScene>, public LobbyHooks {
  private:
   Routine Coroutine_AutoResume();
   Routine Coroutine_EnterWithServerAccount();
-  Routine Coroutine_Cloud(Handle<Node> cloud);
   void ShowGuide();
   // Makes the centred page the current one; null when it is of no kind.
   BasePage* TakeCenteredPage();
