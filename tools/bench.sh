@@ -139,6 +139,16 @@ bench_build() {
   rm -rf "$bench_folder/build"
 }
 
+# The tables that the start reads, in the slowest of the languages; the start allows them 30 ms.
+bench_tables() {
+  local slowest
+  build build velthorn-benchmark
+  slowest=$("$root/build/velthorn-benchmark" --benchmark_filter=ReadStartTables --benchmark_format=csv 2>/dev/null |
+    awk -F, '$1 ~ /ReadStartTables/ && $9 == "" { ++n; if ($3 > max) max = $3 }
+      END { if (n) printf "%.1f", max; else printf "failed" }')
+  figure "start's tables read, slowest language (ms)" "$slowest" 30
+}
+
 # The game killed 200 times at random moments, each time started again and checked.
 bench_kills() {
   build build play_tests
@@ -159,6 +169,7 @@ run_bench() {
   trap 'stop_display; rm -rf "$bench_folder"' EXIT
   bench_frames
   bench_window
+  bench_tables
   bench_kills
   [[ ${VELTHORN_BENCH_BUILD:-1} == 0 ]] || bench_build
   if ((${#bench_missed[@]})); then
