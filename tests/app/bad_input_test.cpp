@@ -172,14 +172,24 @@ TEST_F(BadInput, DamagedStoredValuesAreNamedAndReadAsAbsent) {
 }
 
 TEST_F(BadInput, AFullDiskIsReportedAndThePlayGoesOn) {
-  // Writes beyond a few bytes fail as on a full disk.
-  const Outcome outcome = Start([] {
+  // Writes beyond a few bytes fail, as on a full disk.
+  const auto full_disk = [] {
     signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{4096, 4096};
     setrlimit(RLIMIT_FSIZE, &limit);
-  });
+  };
+  // With no store yet, none can be made, and the game does not start without one.
+  const Outcome first = Start(full_disk);
+  EXPECT_FALSE(first.crashed) << first.errors;
+  EXPECT_EQ(first.status, EXIT_FAILURE) << first.errors;
+  EXPECT_THAT(first.errors, testing::HasSubstr("cannot open " + data.Path("prefs.db") + ": "));
+
+  // The player's store is made at a start with room, and the disk fills up after it.
+  ASSERT_EQ(Start().status, EXIT_SUCCESS);
+  const Outcome outcome = Start(full_disk);
   EXPECT_FALSE(outcome.crashed) << outcome.errors;
-  EXPECT_THAT(outcome.errors, testing::ContainsRegex("prefs|disk|write|store"));
+  EXPECT_EQ(outcome.status, EXIT_SUCCESS) << outcome.errors;
+  EXPECT_THAT(outcome.errors, testing::HasSubstr("Cannot save the preferences: "));
 }
 
 TEST_F(BadInput, HostileAndHugeRepliesAreRefused) {
