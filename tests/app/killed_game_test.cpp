@@ -126,19 +126,23 @@ void WriteSeen(const std::string& seen) {
   if (!File::Write(seen, round.dump())) _exit(1);
 }
 
-// Runs in a child: plays endless games one after another until it is killed.
-[[noreturn]] void PlayUntilKilled(const std::string& folder, const std::string& host, bool first,
-                                  const std::string& seen) {
+// Runs in a child: the player's first start, which ends once the server's answer has begun its season.
+[[noreturn]] void FirstStart(const std::string& folder, const std::string& host) {
   Log::SetVerbose(false);
-  Options options{.data_dir = folder, .settings = {{"ranking.host", host}}};
-  if (first) {
-    options.prefs = {{"UserId", "1"},
-                     {"NickName", kNickName},
-                     {"LobbyGuide", "1"},
-                     {"BestScore", "5000"},
-                     {"SeasonId", std::to_string(kSeason)}};
-  }
-  Driver driver(options);
+  const Driver driver(Options{.data_dir = folder,
+                              .prefs = {{"UserId", "1"},
+                                        {"NickName", kNickName},
+                                        {"LobbyGuide", "1"},
+                                        {"BestScore", "5000"},
+                                        {"SeasonId", std::to_string(kSeason)}},
+                              .settings = {{"ranking.host", host}}});
+  _exit(RunUntil([] { return InLobbyOrRound() && MyPlayerPrefs::SeasonId() != kSeason; }) ? 0 : 1);
+}
+
+// Runs in a child: plays endless games one after another until it is killed.
+[[noreturn]] void PlayUntilKilled(const std::string& folder, const std::string& host, const std::string& seen) {
+  Log::SetVerbose(false);
+  Driver driver(Options{.data_dir = folder, .settings = {{"ranking.host", host}}});
   for (;;) {
     if (!RunUntil(InLobbyOrRound)) _exit(1);
     driver.Wait(3);
@@ -306,17 +310,18 @@ TEST(KilledGame, StartsAgainWithTheAccountTheBestAndTheSeasonAndResumesItsGame) 
   std::minstd_rand random(seed);
   const RankingServer server;
   TempFolder folder, shown;
-  std::optional<Stored> before;
+  ASSERT_EQ(RunChild([&] { FirstStart(folder.Path(), server.host); }), 0) << "the first start did not meet the server";
+  std::optional<Stored> before = ReadStore(folder.Path("prefs.db"));
+  ASSERT_TRUE(before);
   const FailureCount failures;
   Tally tally{.kills = kills};
   for (int kill = 0; kill < kills; ++kill) {
-    // The first run has the time to store the account and meet the server before it is killed.
-    const int moment = (kill == 0 ? 3000 : 100) + static_cast<int>(random() % 2000);
+    const int moment = 100 + static_cast<int>(random() % 2000);
     SCOPED_TRACE(testing::Message() << "seed " << seed << ", kill " << kill << " after " << moment << " ms");
     const int failed_before = failures.count;
 
     File::Remove(shown.Path("seen"));
-    EXPECT_EQ(RunChild([&] { PlayUntilKilled(folder.Path(), server.host, kill == 0, shown.Path("seen")); }, moment), -1)
+    EXPECT_EQ(RunChild([&] { PlayUntilKilled(folder.Path(), server.host, shown.Path("seen")); }, moment), -1)
         << "the game ended by itself";
     const std::optional<Stored> read = ReadStore(folder.Path("prefs.db"));
     ASSERT_TRUE(read);
@@ -324,7 +329,7 @@ TEST(KilledGame, StartsAgainWithTheAccountTheBestAndTheSeasonAndResumesItsGame) 
     EXPECT_EQ(stored.Text("UserId"), "1");
     EXPECT_EQ(stored.Text("NickName"), kNickName);
     EXPECT_TRUE(Contains(stored.seasons, kSeason)) << "the first season is not in the history";
-    if (before) ExpectNothingFellBack(*before, stored);
+    ExpectNothingFellBack(*before, stored);
     if (const std::optional<std::string> seen = File::Read(shown.Path("seen")))
       ExpectSaved(JsonValue::parse(*seen), stored);
 
