@@ -151,14 +151,15 @@ bench_tables() {
 
 # The game killed 200 times at random moments, each time started again and checked.
 bench_kills() {
+  local survived
   build build play_tests
-  if VELTHORN_KILLS=200 "$root/build/play_tests" --gtest_filter='KilledGame.*' --gtest_brief=1 >"$bench_folder/kills" 2>&1; then
-    figure "kills survived with nothing lost" 200 -
-  else
+  if ! VELTHORN_KILLS=200 "$root/build/play_tests" --gtest_filter='KilledGame.*' --gtest_brief=1 >"$bench_folder/kills" 2>&1; then
     grep -E 'Failure|seed|Which is' "$bench_folder/kills" >&2 || true
-    figure "kills survived with nothing lost" 0 -
     bench_missed+=("kills")
   fi
+  # The test counts the kills after which nothing was lost.
+  survived=$(sed -n 's/^Kills with nothing lost: \([0-9]*\) of .*/\1/p' "$bench_folder/kills")
+  figure "kills survived with nothing lost, of 200" "${survived:-0}" -
 }
 
 run_bench() {

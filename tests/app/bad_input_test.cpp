@@ -1,5 +1,5 @@
 // The whole program against bad input: each case runs it in a process of its own, as a player would start it, and wants
-// no crash, no hang and a message on standard error that says what is wrong.
+// no crash, no hang, the message on standard error that says what is wrong, and play where the game can go on.
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -47,7 +47,9 @@ bool InLobbyOrRound() {
          (loader->CurrentScene == e_SceneType::Lobby || loader->CurrentScene == e_SceneType::Ingame);
 }
 
-// Starts the game with these arguments, goes into an endless round if it can and plays a little.
+constexpr int kPlacements = 5;
+
+// Starts the game with these arguments, goes into an endless round and plays a few blocks. Fails unless it can.
 [[noreturn]] void Play(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), "velthorn");
   std::vector<const char*> argv;
@@ -61,7 +63,8 @@ bool InLobbyOrRound() {
     const std::vector<std::string> buttons = driver.Buttons();
     if (std::ranges::count(buttons, "OnClicked_ScorePlay") > 0) driver.Tap("OnClicked_ScorePlay");
     driver.Wait(3);
-    if (RoundView::Current()) driver.Bot(5);
+    if (!RoundView::Current() || driver.Bot(kPlacements) < kPlacements)
+      throw std::runtime_error("the game did not play");
     driver.Wait(3);
   }));
 }
@@ -111,11 +114,12 @@ class BadInput : public testing::Test {
   std::vector<std::string> arguments;
 };
 
-// A damaged file: no crash, and the message names the file.
+// A damaged file: no crash, the message that names the file and its fault, and play if the game can do without it.
 struct Damage {
   const char* what;
   std::function<void(BadInput&)> make;
-  const char* named;
+  const char* message;
+  int status;
 };
 
 class DamagedFile : public BadInput, public testing::WithParamInterface<Damage> {};
@@ -124,44 +128,68 @@ TEST_P(DamagedFile, IsNamedAndNothingCrashes) {
   GetParam().make(*this);
   const Outcome outcome = Start();
   EXPECT_FALSE(outcome.crashed);
-  EXPECT_THAT(outcome.errors, testing::HasSubstr(GetParam().named));
+  EXPECT_EQ(outcome.status, GetParam().status) << outcome.errors;
+  EXPECT_THAT(outcome.errors, testing::HasSubstr(GetParam().message));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BadInput, DamagedFile,
     testing::Values(
-        Damage{"CutTable", [](BadInput& test) { test.Cut("blockdb.bytes", 1000); }, "blockdb"},
+        Damage{"CutTable", [](BadInput& test) { test.Cut("blockdb.bytes", 1000); },
+               "blockdb.bytes cannot be read: Error with prepare query! error:database disk image is malformed",
+               EXIT_FAILURE},
+        // A sound table file, but another table's.
         Damage{"ForeignTable",
-               [](BadInput& test) { test.Overwrite(test.tables.Path("doldb.bytes"), std::string(5000, 'x')); },
-               "doldb"},
+               [](BadInput& test) {
+                 fs::copy_file(test.tables.Path("blockdb.bytes"), test.tables.Path("doldb.bytes"),
+                               fs::copy_options::overwrite_existing);
+               },
+               "doldb.bytes, row 1, column s_Type: SQLite unknown field name: s_Type", EXIT_FAILURE},
         Damage{"AnotherPassPhrase",
                [](BadInput& test) {
                  test.Sql(test.tables.Path("stringdb_eng.bytes"),
                           std::string("UPDATE string SET s_Local = '") + kForeignCell + "'");
                },
-               "stringdb_eng"},
+               "stringdb_eng.bytes, row 1, column s_Local: the text does not decipher with this build's pass phrase",
+               EXIT_FAILURE},
         Damage{"StoreNotADatabase",
                [](BadInput& test) { test.Overwrite(test.data.Path("prefs.db"), std::string(8192, '\x7f')); },
-               "prefs.db"}),
+               "prefs.db is damaged; it is kept as", EXIT_SUCCESS}),
     [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.what); });
 
-TEST_F(BadInput, DamagedStoredValuesAreReadAsAbsent) {
-  arguments.insert(arguments.end(),
-                   {"--pref", "Coin=lots", "--pref", "savedPlayString={\"allDols\":[[[", "--pref", "SeasonEndTimeT=-"});
+TEST_F(BadInput, DamagedStoredValuesAreNamedAndReadAsAbsent) {
+  // The season's end is shown only while there is a season.
+  arguments.insert(arguments.end(), {"--pref", "Coin=lots", "--pref", "savedPlayString={\"allDols\":[[[", "--pref",
+                                     "SeasonId=200101", "--pref", "SeasonEndTimeT=-"});
   const Outcome outcome = Start();
   EXPECT_FALSE(outcome.crashed);
-  EXPECT_EQ(outcome.status, 0) << outcome.errors;
+  EXPECT_EQ(outcome.status, EXIT_SUCCESS) << outcome.errors;
+  EXPECT_THAT(outcome.errors, testing::HasSubstr("The stored value of \"Coin\" is no integer and counts as absent"));
+  for (const char* key : {"savedPlayString", "SeasonEndTimeT"}) {
+    EXPECT_THAT(outcome.errors,
+                testing::HasSubstr(std::string("Ignoring an unreadable stored value under \"") + key + "\""));
+  }
 }
 
 TEST_F(BadInput, AFullDiskIsReportedAndThePlayGoesOn) {
-  // Writes beyond a few bytes fail as on a full disk.
-  const Outcome outcome = Start([] {
+  // Writes beyond a few bytes fail, as on a full disk.
+  const auto full_disk = [] {
     signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{4096, 4096};
     setrlimit(RLIMIT_FSIZE, &limit);
-  });
+  };
+  // With no store yet, none can be made, and the game does not start without one.
+  const Outcome first = Start(full_disk);
+  EXPECT_FALSE(first.crashed) << first.errors;
+  EXPECT_EQ(first.status, EXIT_FAILURE) << first.errors;
+  EXPECT_THAT(first.errors, testing::HasSubstr("cannot open " + data.Path("prefs.db") + ": "));
+
+  // The player's store is made at a start with room, and the disk fills up after it.
+  ASSERT_EQ(Start().status, EXIT_SUCCESS);
+  const Outcome outcome = Start(full_disk);
   EXPECT_FALSE(outcome.crashed) << outcome.errors;
-  EXPECT_THAT(outcome.errors, testing::ContainsRegex("prefs|disk|write|store"));
+  EXPECT_EQ(outcome.status, EXIT_SUCCESS) << outcome.errors;
+  EXPECT_THAT(outcome.errors, testing::HasSubstr("Cannot save the preferences: "));
 }
 
 TEST_F(BadInput, HostileAndHugeRepliesAreRefused) {

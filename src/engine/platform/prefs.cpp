@@ -41,8 +41,13 @@ void Store(std::string_view key, Value value) {
   g_changed_keys.emplace(key);
 }
 
-void Load(const std::string& path) {
+// Shared: other processes may read the file meanwhile, through an index beside it. Alone: the index is kept in memory,
+// and the file is this process's until it closes it.
+enum class Locking { Shared, Alone };
+
+void Load(const std::string& path, Locking locking) {
   SqliteDatabase database(path, SqliteDatabase::Mode::ReadWrite);
+  if (locking == Locking::Alone) database.Execute("PRAGMA locking_mode = EXCLUSIVE");
   // With a write-ahead log a commit is atomic without making the frame wait for the disk.
   database.Execute(
       "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
@@ -70,11 +75,21 @@ void SetAside(const std::string& path) {
 
 void LoadOrStartFresh(const std::string& path) {
   try {
-    Load(path);
+    Load(path, Locking::Shared);
   } catch (const SqliteError& error) {
-    if (!error.IsDamagedFile()) throw;
-    SetAside(path);
-    Load(path);
+    if (error.IsDamagedFile()) {
+      SetAside(path);
+      Load(path, Locking::Shared);
+      return;
+    }
+    // A full disk leaves no room for the shared index, but the store may still be read without it, and its changes
+    // wait for room.
+    try {
+      Load(path, Locking::Alone);
+    } catch (const SqliteError&) {
+      throw error;
+    }
+    Log::Warning(fmt::format("{} is opened for this process alone: {}", path, error.what()));
   }
 }
 

@@ -21,7 +21,8 @@ class Prefs {
   static void DeleteAll();
 
   // Replaces what is in memory by the file's values. A damaged file is set aside, with a warning, and the store starts
-  // empty. Throws std::runtime_error when the file can be neither read nor made.
+  // empty. When the index that other readers share cannot be made beside it, as on a full disk, the file is opened for
+  // this process alone, with a warning. Throws std::runtime_error when the file can be neither read nor made.
   static void Open(const std::string& path);
 
   // Writes all changes or none. A failure is logged, and the changes wait for a later commit.
