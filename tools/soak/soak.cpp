@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
+#include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include <tuple>
 #include <vector>
 
+#include "board/base_tile.h"
 #include "board/pieces/base_capsule.h"
 #include "board/pieces/base_dol.h"
 #include "board/player_board.h"
@@ -38,8 +40,13 @@
 #include "engine/platform/settings.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_input.h"
 #include "frontend/popups/popup_scene.h"
+#include "ingame/ingame_scene.h"
+#include "ingame/panels/goal_panels.h"
+#include "ingame/panels/score_panels.h"
 #include "rules/engine/client_user.h"
 #include "rules/mode/base_game_mode.h"
 #include "rules/mode/ingame_mission.h"
@@ -57,6 +64,9 @@ constexpr double kIdleStep = 0.25;
 
 // Every this many actions the game must show a way on.
 constexpr int kProbeEvery = 8;
+
+// How far, in layout units, a stone at rest may be drawn from the middle of its cell.
+constexpr float kOffCell = 0.5f;
 
 // How many of the last actions a fault recounts.
 constexpr size_t kTrail = 24;
@@ -309,12 +319,13 @@ class Player final {
                             state, kLongestIdle, Where()));
   }
 
-  // At rest in an endless game after a move, the records, the stones on the board and the saved game tell the same
-  // story. Before its first move a new game has saved nothing yet.
+  // At rest after a move, the records, the stones on the board, where they are drawn and the score on the HUD tell the
+  // same story; in an endless game the saved stones, tray and score tell it too. The other rounds save nothing, and
+  // before its first move a new endless game has saved nothing yet. The end of the tutorial hides its board.
   void CheckAgreement(int action) {
     const std::optional<RoundView> round = RoundView::Current();
-    if (!round || &round->mode != moved_in_ || !IngameData::b_InfiniteMode || !round->IsReady() ||
-        PopupScene::Instance().PopupCount() > 0) {
+    if (!round || &round->mode != moved_in_ || !round->IsReady() || PopupScene::Instance().PopupCount() > 0 ||
+        !round->board.GetNode().IsActiveInTree()) {
       return;
     }
     const auto fail = [&](std::string_view what) {
@@ -333,6 +344,9 @@ class Player final {
       if (!dol || !dol->GetNode().IsActiveInTree())
         fail(fmt::format("the record at {} {} has no stone", cell.x, cell.y));
       if (record->drawPos != cell) fail(fmt::format("the record at {} {} names another cell", cell.x, cell.y));
+      if (const std::optional<float> off = DrawnOffCell(round->board, *dol, cell); off && *off > kOffCell) {
+        fail(fmt::format("the stone of {} {} is drawn {} units off its cell", cell.x, cell.y, *off));
+      }
       recorded.insert(dol);
       const BaseCapsule* capsule = dol->GetNode().GetInChildren<BaseCapsule>();
       board.emplace(cell.x, cell.y, dol->TableInfo ? dol->TableInfo->s_Index : "",
@@ -348,6 +362,11 @@ class Player final {
       }();
       if (on_board && !recorded.contains(dol)) fail("a stone is shown that no record holds");
     }
+    if (const std::optional<std::pair<std::string, int>> score = ShownScore();
+        score && score->first != std::to_string(score->second)) {
+      fail(fmt::format("the HUD shows the score {} and the round has {}", score->first, score->second));
+    }
+    if (!IngameData::b_InfiniteMode) return;
 
     const std::optional<BackupManager::PlayStatus> saved =
         FXJson::TryRead<BackupManager::PlayStatus>(Prefs::GetString(BackupManager::kKey));
@@ -365,6 +384,30 @@ class Player final {
         fail(fmt::format("slot {} holds {} and {} is saved", slot, shown, saved->drawblock[slot]));
       }
     }
+  }
+
+  // How far from its cell a stone is drawn; none while a tween moves it, or a slide or drop has yet to end.
+  static std::optional<float> DrawnOffCell(const PlayerBoard& board, const BaseDol& dol, POS cell) {
+    const BaseTile* tile = board.GetBaseTile(cell);
+    if (!tile || dol.IsMoving || Tween::IsTweening(dol.GetNode())) return std::nullopt;
+    return glm::distance(Vec2(dol.GetNode().Position()), Vec2(tile->WorldPos()));
+  }
+
+  // The score that the HUD shows and the one that it should show, for the modes whose HUD shows one. A numbered
+  // stage's counts up to its goal and stops there.
+  static std::optional<std::pair<std::string, int>> ShownScore() {
+    const UIIngame_Panel_ModeInfo* panel = IngameScene::Instance().UIModeInfo();
+    const int score = IngameMission::i_PlayScore;
+    if (const auto* best = dynamic_cast<const BestScorePanel*>(panel)) {
+      return std::pair(best->label_Score->Text(), score);
+    }
+    if (const auto* coin = dynamic_cast<const UIIngame_Panel_Mode_Coin*>(panel)) {
+      return std::pair(coin->label_CoinCount->Text(), score);
+    }
+    if (const auto* stage = dynamic_cast<const UIIngame_Panel_Mode_Stage*>(panel)) {
+      return std::pair(stage->label_StageCurScore->Text(), std::min(score, IngameMission::i_StageModeScore));
+    }
+    return std::nullopt;
   }
 
   std::mt19937_64 random_;
