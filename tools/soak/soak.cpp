@@ -23,6 +23,7 @@
 #include "board/pieces/base_capsule.h"
 #include "board/pieces/base_dol.h"
 #include "board/player_board.h"
+#include "core/services/scene_loading_manager.h"
 #include "core/state/backup_manager.h"
 #include "core/state/my_player_prefs.h"
 #include "core/util/fx_json.h"
@@ -77,30 +78,40 @@ class Fault final : public std::runtime_error {
 };
 
 struct Stage {
-  E_RoundModeType mode;
+  E_RoundModeType mode;  // Tutorial for the stages that only the tutorial starts
   std::string file;
   int id;
 };
 
-// A stage group's file names its mode: the endless groups by name, the others by letters before a number.
-std::optional<E_RoundModeType> ModeOfGroup(const std::string& file) {
-  static const std::pair<std::regex, E_RoundModeType> kNames[] = {
-      {std::regex("mini_(rotation|fixed)"), E_RoundModeType::Score},
-      {std::regex("sc[0-9]+|se002"), E_RoundModeType::Score},
-      {std::regex("co[0-9]+|se001"), E_RoundModeType::Collect},
-      {std::regex("ex[0-9]+"), E_RoundModeType::Explore},
-      {std::regex("st[0-9]+"), E_RoundModeType::Stage}};
-  for (const auto& [name, mode] : kNames) {
-    if (std::regex_match(file, name)) return mode;
+// Which player meets a stage group's stages, and how.
+struct Group {
+  E_RoundModeType mode;
+  bool endless;                      // the endless game's own
+  std::optional<bool> tap_rotation;  // the tap rotation setting that loads it, if only one does
+};
+
+// A stage group's file names its mode: the endless game's and the tutorial's by name, each loaded with one setting of
+// the tap rotation, the others by letters before a number. The tutorial is on both roads.
+std::optional<Group> GroupOf(const std::string& file) {
+  using enum E_RoundModeType;
+  static const std::pair<std::regex, Group> kNames[] = {{std::regex("mini_rotation"), {Score, true, true}},
+                                                        {std::regex("mini_fixed"), {Score, true, false}},
+                                                        {std::regex("mini_tutorial_rotate"), {Tutorial, false, true}},
+                                                        {std::regex("mini_tutorial_fixed"), {Tutorial, false, false}},
+                                                        {std::regex("sc[0-9]+|se002"), {Score, false, std::nullopt}},
+                                                        {std::regex("co[0-9]+|se001"), {Collect, false, std::nullopt}},
+                                                        {std::regex("ex[0-9]+"), {Explore, false, std::nullopt}},
+                                                        {std::regex("st[0-9]+"), {Stage, false, std::nullopt}}};
+  for (const auto& [name, group] : kNames) {
+    if (std::regex_match(file, name)) return group;
   }
   return std::nullopt;
 }
 
-// Every stage of the shipped stage groups that the player of this game meets, in the order of their files: those of
-// the endless game with the endless-game switch on, the others with it off. The endless game walks up its own file's
-// stages by level, which the other files do not have.
-std::vector<Stage> ShippedStages() {
-  const bool endless = MyPlayerPrefs::InfiniteGame();
+std::string NameOf(std::string_view file, int id) { return fmt::format("{}:{}", file, id); }
+
+// Every stage of the shipped stage groups, in the order of their files, with the groups' kinds.
+std::vector<std::pair<Group, Stage>> ShippedStages() {
   const std::filesystem::path folder = Settings::Get("tables", Application::ContentFolder() + "/tables");
   std::vector<std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -108,12 +119,26 @@ std::vector<Stage> ShippedStages() {
   }
   std::ranges::sort(files);
 
-  std::vector<Stage> stages;
+  std::vector<std::pair<Group, Stage>> stages;
   for (const std::string& file : files) {
-    const std::optional<E_RoundModeType> mode = ModeOfGroup(file);
-    if (!mode || file.starts_with("mini_") != endless || !TableManager::Instance().LoadStageGroup(file)) continue;
+    const std::optional<Group> group = GroupOf(file);
+    if (!group || !TableManager::Instance().LoadStageGroup(file)) continue;
     for (const auto& [id, stage] : *TableManager::Instance().GetStageGroupInfo(file))
-      stages.push_back({*mode, file, id});
+      stages.push_back({*group, {group->mode, file, id}});
+  }
+  return stages;
+}
+
+// The stages that this game's player starts by the driver's round command: with the endless-game switch on, those of
+// the endless game's file for the tap rotation setting, which walks up its stages by level; else the stage rounds. The
+// tutorial starts its own.
+std::vector<Stage> StagesToStart() {
+  std::vector<Stage> stages;
+  for (const auto& [group, stage] : ShippedStages()) {
+    if (group.mode != E_RoundModeType::Tutorial && group.endless == MyPlayerPrefs::InfiniteGame() &&
+        group.tap_rotation.value_or(MyPlayerPrefs::TapRotationOn()) == MyPlayerPrefs::TapRotationOn()) {
+      stages.push_back(stage);
+    }
   }
   return stages;
 }
@@ -121,7 +146,7 @@ std::vector<Stage> ShippedStages() {
 class Player final {
  public:
   Player(Options options, std::mt19937_64::result_type seed)
-      : random_(seed), driver_(std::move(options)), stages_(ShippedStages()) {
+      : random_(seed), driver_(std::move(options)), stages_(StagesToStart()) {
     if (stages_.empty()) throw Fault("no stage was found");
   }
 
@@ -179,6 +204,10 @@ class Player final {
     if (!now || &now->mode != moved_in_) moved_in_ = nullptr;
     if (now && now->HasEnded()) ended_.insert(&now->mode);
     scenes_.insert(driver_.Scene());
+    // A stage counts as started once its round has begun play.
+    if (now && now->IsReady() && SceneLoadingManager::IsCurrentScene(e_SceneType::Ingame)) {
+      played_.insert(NameOf(IngameData::s_StageFileName, IngameData::i_StageId));
+    }
   }
 
  public:
@@ -258,7 +287,6 @@ class Player final {
     const Stage& stage = stages_[(first_stage_ + stages_started_++) % stages_.size()];
     Note(fmt::format("round {} {} {}", EnumName(stage.mode), stage.file, stage.id));
     driver_.StartRound(stage.mode, stage.file, stage.id);
-    played_.insert(fmt::format("{}:{}", stage.file, stage.id));
     moved_in_ = nullptr;
   }
 
@@ -439,6 +467,13 @@ Options::Assignments DrawnPrefs(std::mt19937_64& random) {
 }
 
 }  // namespace
+
+std::vector<std::string> ShippedStageNames(Options options) {
+  const Driver driver(std::move(options));
+  std::vector<std::string> names;
+  for (const auto& [group, stage] : ShippedStages()) names.push_back(NameOf(stage.file, stage.id));
+  return names;
+}
 
 SoakReport Soak(Options options, int actions) {
   const uint64_t seed = options.seed.value_or(1);

@@ -37,3 +37,18 @@ soak_games() {
   echo "soak: $# games, $failed failed; a line on each is in $summary" >&2
   ((failed == 0))
 }
+
+# soak_unstarted FOLDER: after soak_games in FOLDER, prints the shipped stages that none of its games started, and fails
+# when there are any.
+soak_unstarted() {
+  local scratch missed
+  scratch=$(mktemp -d)
+  "$1/velthorn-soak" stages --data-dir "$scratch/stages" 2>/dev/null | sort >"$scratch/shipped"
+  sed -n 's/.*, stages //p' "$1/soak.txt" | tr ' ' '\n' | sort -u >"$scratch/started"
+  missed=$(comm -23 "$scratch/shipped" "$scratch/started")
+  [[ -s $scratch/shipped ]] || missed="(the list of them could not be read)"
+  rm -rf "$scratch"
+  [[ -n $missed ]] || return 0
+  echo "soak: no game started these shipped stages:" $missed >&2
+  return 1
+}
