@@ -277,8 +277,11 @@ class Player final {
   }
 
   // A player reaches an endless game from the lobby only: the driver's shortcut from a round would skip the giving up
-  // of the game being left. The stage rounds save nothing, and their lobby needs the server account, which is not
-  // there; they are also started from a round, the tutorial's first.
+  // of the game being left. The stage rounds save nothing, so they are started from a round, the tutorial's first: no
+  // play leads past the server account's title, whose login is never answered, nor past the nickname that ends its
+  // tutorial, whose new account is never answered either. Its lobby follows only a round that the driver started, and
+  // only until the window first comes back: no login end time is known then, so the login counts as due and every
+  // round ends on the title.
   bool MayStartStage() const {
     return driver_.Scene() == "Lobby" || (driver_.Scene() == "Ingame" && !MyPlayerPrefs::InfiniteGame());
   }
