@@ -182,7 +182,7 @@ class Player final {
            Note("back");
            driver_.Back();
          }},
-        {4, [&] { LoseFocus(); }},
+        {Engine::HasFocus() ? 4 : 30, [&] { SwitchFocus(); }},
         {8, [&] { Wait(Between(0.0f, 4.0f)); }},
         {MayStartStage() ? 8 : 0, [&] { StartAnyStage(); }},
         {Input::IsTextInputActive() ? 6 : 0, [&] { Type(fmt::format("soak {}", Draw(1000))); }},
@@ -268,12 +268,12 @@ class Player final {
     driver_.Turn(slot);
   }
 
-  void LoseFocus() {
-    Note("focus 0");
-    driver_.Focus(false);
-    Wait(Between(0.0f, 5.0f));
-    Note("focus 1");
-    driver_.Focus(true);
+  // The window goes away, or comes back, between any two actions: the others go on while it is away, as far as they
+  // can, like a back key or a round that the driver starts.
+  void SwitchFocus() {
+    const bool focused = !Engine::HasFocus();
+    Note(fmt::format("focus {}", focused ? 1 : 0));
+    driver_.Focus(focused);
   }
 
   // A player reaches an endless game from the lobby only: the driver's shortcut from a round would skip the giving up

@@ -10,7 +10,7 @@ soak_build() {
   build "$1" velthorn-soak
 }
 
-# The seconds that one game may take: many times the slowest sanitized game seen, which took 24 s on 4 busy cores.
+# The seconds that one game may take: some 20 times the slowest sanitized game seen, which took 30 s on 4 busy cores.
 soak_time_limit=600
 
 # soak_games FOLDER SEED...: one game for each seed, as many at once as job_count allows, each in a fresh data folder.
