@@ -55,6 +55,6 @@ soak_unstarted() {
   [[ -s $scratch/shipped ]] || missed="(the list of them could not be read)"
   rm -rf "$scratch"
   [[ -n $missed ]] || return 0
-  echo "soak: no game started these shipped stages:" $missed >&2
+  echo "soak: no game started these shipped stages: ${missed//$'\n'/ }" >&2
   return 1
 }
