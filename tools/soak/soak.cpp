@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
+#include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -18,9 +19,11 @@
 #include <tuple>
 #include <vector>
 
+#include "board/base_tile.h"
 #include "board/pieces/base_capsule.h"
 #include "board/pieces/base_dol.h"
 #include "board/player_board.h"
+#include "core/services/scene_loading_manager.h"
 #include "core/state/backup_manager.h"
 #include "core/state/my_player_prefs.h"
 #include "core/util/fx_json.h"
@@ -38,8 +41,13 @@
 #include "engine/platform/settings.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_input.h"
 #include "frontend/popups/popup_scene.h"
+#include "ingame/ingame_scene.h"
+#include "ingame/panels/goal_panels.h"
+#include "ingame/panels/score_panels.h"
 #include "rules/engine/client_user.h"
 #include "rules/mode/base_game_mode.h"
 #include "rules/mode/ingame_mission.h"
@@ -58,6 +66,9 @@ constexpr double kIdleStep = 0.25;
 // Every this many actions the game must show a way on.
 constexpr int kProbeEvery = 8;
 
+// How far, in layout units, a stone at rest may be drawn from the middle of its cell.
+constexpr float kOffCell = 0.5f;
+
 // How many of the last actions a fault recounts.
 constexpr size_t kTrail = 24;
 
@@ -67,30 +78,40 @@ class Fault final : public std::runtime_error {
 };
 
 struct Stage {
-  E_RoundModeType mode;
+  E_RoundModeType mode;  // Tutorial for the stages that only the tutorial starts
   std::string file;
   int id;
 };
 
-// A stage group's file names its mode: the endless groups by name, the others by letters before a number.
-std::optional<E_RoundModeType> ModeOfGroup(const std::string& file) {
-  static const std::pair<std::regex, E_RoundModeType> kNames[] = {
-      {std::regex("mini_(rotation|fixed)"), E_RoundModeType::Score},
-      {std::regex("sc[0-9]+|se002"), E_RoundModeType::Score},
-      {std::regex("co[0-9]+|se001"), E_RoundModeType::Collect},
-      {std::regex("ex[0-9]+"), E_RoundModeType::Explore},
-      {std::regex("st[0-9]+"), E_RoundModeType::Stage}};
-  for (const auto& [name, mode] : kNames) {
-    if (std::regex_match(file, name)) return mode;
+// Which player meets a stage group's stages, and how.
+struct Group {
+  E_RoundModeType mode;
+  bool endless;                      // the endless game's own
+  std::optional<bool> tap_rotation;  // the tap rotation setting that loads it, if only one does
+};
+
+// A stage group's file names its mode: the endless game's and the tutorial's by name, each loaded with one setting of
+// the tap rotation, the others by letters before a number. The tutorial is on both roads.
+std::optional<Group> GroupOf(const std::string& file) {
+  using enum E_RoundModeType;
+  static const std::pair<std::regex, Group> kNames[] = {{std::regex("mini_rotation"), {Score, true, true}},
+                                                        {std::regex("mini_fixed"), {Score, true, false}},
+                                                        {std::regex("mini_tutorial_rotate"), {Tutorial, false, true}},
+                                                        {std::regex("mini_tutorial_fixed"), {Tutorial, false, false}},
+                                                        {std::regex("sc[0-9]+|se002"), {Score, false, std::nullopt}},
+                                                        {std::regex("co[0-9]+|se001"), {Collect, false, std::nullopt}},
+                                                        {std::regex("ex[0-9]+"), {Explore, false, std::nullopt}},
+                                                        {std::regex("st[0-9]+"), {Stage, false, std::nullopt}}};
+  for (const auto& [name, group] : kNames) {
+    if (std::regex_match(file, name)) return group;
   }
   return std::nullopt;
 }
 
-// Every stage of the shipped stage groups that the player of this game meets, in the order of their files: those of
-// the endless game with the endless-game switch on, the others with it off. The endless game walks up its own file's
-// stages by level, which the other files do not have.
-std::vector<Stage> ShippedStages() {
-  const bool endless = MyPlayerPrefs::InfiniteGame();
+std::string NameOf(std::string_view file, int id) { return fmt::format("{}:{}", file, id); }
+
+// Every stage of the shipped stage groups, in the order of their files, with the groups' kinds.
+std::vector<std::pair<Group, Stage>> ShippedStages() {
   const std::filesystem::path folder = Settings::Get("tables", Application::ContentFolder() + "/tables");
   std::vector<std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -98,12 +119,26 @@ std::vector<Stage> ShippedStages() {
   }
   std::ranges::sort(files);
 
-  std::vector<Stage> stages;
+  std::vector<std::pair<Group, Stage>> stages;
   for (const std::string& file : files) {
-    const std::optional<E_RoundModeType> mode = ModeOfGroup(file);
-    if (!mode || file.starts_with("mini_") != endless || !TableManager::Instance().LoadStageGroup(file)) continue;
+    const std::optional<Group> group = GroupOf(file);
+    if (!group || !TableManager::Instance().LoadStageGroup(file)) continue;
     for (const auto& [id, stage] : *TableManager::Instance().GetStageGroupInfo(file))
-      stages.push_back({*mode, file, id});
+      stages.push_back({*group, {group->mode, file, id}});
+  }
+  return stages;
+}
+
+// The stages that this game's player starts by the driver's round command: with the endless-game switch on, those of
+// the endless game's file for the tap rotation setting, which walks up its stages by level; else the stage rounds. The
+// tutorial starts its own.
+std::vector<Stage> StagesToStart() {
+  std::vector<Stage> stages;
+  for (const auto& [group, stage] : ShippedStages()) {
+    if (group.mode != E_RoundModeType::Tutorial && group.endless == MyPlayerPrefs::InfiniteGame() &&
+        group.tap_rotation.value_or(MyPlayerPrefs::TapRotationOn()) == MyPlayerPrefs::TapRotationOn()) {
+      stages.push_back(stage);
+    }
   }
   return stages;
 }
@@ -111,7 +146,7 @@ std::vector<Stage> ShippedStages() {
 class Player final {
  public:
   Player(Options options, std::mt19937_64::result_type seed)
-      : random_(seed), driver_(std::move(options)), stages_(ShippedStages()) {
+      : random_(seed), driver_(std::move(options)), stages_(StagesToStart()) {
     if (stages_.empty()) throw Fault("no stage was found");
   }
 
@@ -147,7 +182,7 @@ class Player final {
            Note("back");
            driver_.Back();
          }},
-        {4, [&] { LoseFocus(); }},
+        {Engine::HasFocus() ? 4 : 30, [&] { SwitchFocus(); }},
         {8, [&] { Wait(Between(0.0f, 4.0f)); }},
         {MayStartStage() ? 8 : 0, [&] { StartAnyStage(); }},
         {Input::IsTextInputActive() ? 6 : 0, [&] { Type(fmt::format("soak {}", Draw(1000))); }},
@@ -169,6 +204,10 @@ class Player final {
     if (!now || &now->mode != moved_in_) moved_in_ = nullptr;
     if (now && now->HasEnded()) ended_.insert(&now->mode);
     scenes_.insert(driver_.Scene());
+    // A stage counts as started once its round has begun play.
+    if (now && now->IsReady() && SceneLoadingManager::IsCurrentScene(e_SceneType::Ingame)) {
+      played_.insert(NameOf(IngameData::s_StageFileName, IngameData::i_StageId));
+    }
   }
 
  public:
@@ -229,17 +268,20 @@ class Player final {
     driver_.Turn(slot);
   }
 
-  void LoseFocus() {
-    Note("focus 0");
-    driver_.Focus(false);
-    Wait(Between(0.0f, 5.0f));
-    Note("focus 1");
-    driver_.Focus(true);
+  // The window goes away, or comes back, between any two actions: the others go on while it is away, as far as they
+  // can, like a back key or a round that the driver starts.
+  void SwitchFocus() {
+    const bool focused = !Engine::HasFocus();
+    Note(fmt::format("focus {}", focused ? 1 : 0));
+    driver_.Focus(focused);
   }
 
   // A player reaches an endless game from the lobby only: the driver's shortcut from a round would skip the giving up
-  // of the game being left. The stage rounds save nothing, and their lobby needs the server account, which is not
-  // there; they are also started from a round, the tutorial's first.
+  // of the game being left. The stage rounds save nothing, so they are started from a round, the tutorial's first: no
+  // play leads past the server account's title, whose login is never answered, nor past the nickname that ends its
+  // tutorial, whose new account is never answered either. Its lobby follows only a round that the driver started, and
+  // only until the window first comes back: no login end time is known then, so the login counts as due and every
+  // round ends on the title.
   bool MayStartStage() const {
     return driver_.Scene() == "Lobby" || (driver_.Scene() == "Ingame" && !MyPlayerPrefs::InfiniteGame());
   }
@@ -248,7 +290,6 @@ class Player final {
     const Stage& stage = stages_[(first_stage_ + stages_started_++) % stages_.size()];
     Note(fmt::format("round {} {} {}", EnumName(stage.mode), stage.file, stage.id));
     driver_.StartRound(stage.mode, stage.file, stage.id);
-    played_.insert(fmt::format("{}:{}", stage.file, stage.id));
     moved_in_ = nullptr;
   }
 
@@ -309,12 +350,13 @@ class Player final {
                             state, kLongestIdle, Where()));
   }
 
-  // At rest in an endless game after a move, the records, the stones on the board and the saved game tell the same
-  // story. Before its first move a new game has saved nothing yet.
+  // At rest after a move, the records, the stones on the board, where they are drawn and the score on the HUD tell the
+  // same story; in an endless game the saved stones, tray and score tell it too. The other rounds save nothing, and
+  // before its first move a new endless game has saved nothing yet. The end of the tutorial hides its board.
   void CheckAgreement(int action) {
     const std::optional<RoundView> round = RoundView::Current();
-    if (!round || &round->mode != moved_in_ || !IngameData::b_InfiniteMode || !round->IsReady() ||
-        PopupScene::Instance().PopupCount() > 0) {
+    if (!round || &round->mode != moved_in_ || !round->IsReady() || PopupScene::Instance().PopupCount() > 0 ||
+        !round->board.GetNode().IsActiveInTree()) {
       return;
     }
     const auto fail = [&](std::string_view what) {
@@ -333,6 +375,9 @@ class Player final {
       if (!dol || !dol->GetNode().IsActiveInTree())
         fail(fmt::format("the record at {} {} has no stone", cell.x, cell.y));
       if (record->drawPos != cell) fail(fmt::format("the record at {} {} names another cell", cell.x, cell.y));
+      if (const std::optional<float> off = DrawnOffCell(round->board, *dol, cell); off && *off > kOffCell) {
+        fail(fmt::format("the stone of {} {} is drawn {} units off its cell", cell.x, cell.y, *off));
+      }
       recorded.insert(dol);
       const BaseCapsule* capsule = dol->GetNode().GetInChildren<BaseCapsule>();
       board.emplace(cell.x, cell.y, dol->TableInfo ? dol->TableInfo->s_Index : "",
@@ -348,6 +393,11 @@ class Player final {
       }();
       if (on_board && !recorded.contains(dol)) fail("a stone is shown that no record holds");
     }
+    if (const std::optional<std::pair<std::string, int>> score = ShownScore();
+        score && score->first != std::to_string(score->second)) {
+      fail(fmt::format("the HUD shows the score {} and the round has {}", score->first, score->second));
+    }
+    if (!IngameData::b_InfiniteMode) return;
 
     const std::optional<BackupManager::PlayStatus> saved =
         FXJson::TryRead<BackupManager::PlayStatus>(Prefs::GetString(BackupManager::kKey));
@@ -365,6 +415,30 @@ class Player final {
         fail(fmt::format("slot {} holds {} and {} is saved", slot, shown, saved->drawblock[slot]));
       }
     }
+  }
+
+  // How far from its cell a stone is drawn; none while a tween moves it, or a slide or drop has yet to end.
+  static std::optional<float> DrawnOffCell(const PlayerBoard& board, const BaseDol& dol, POS cell) {
+    const BaseTile* tile = board.GetBaseTile(cell);
+    if (!tile || dol.IsMoving || Tween::IsTweening(dol.GetNode())) return std::nullopt;
+    return glm::distance(Vec2(dol.GetNode().Position()), Vec2(tile->WorldPos()));
+  }
+
+  // The score that the HUD shows and the one that it should show, for the modes whose HUD shows one. A numbered
+  // stage's counts up to its goal and stops there.
+  static std::optional<std::pair<std::string, int>> ShownScore() {
+    const UIIngame_Panel_ModeInfo* panel = IngameScene::Instance().UIModeInfo();
+    const int score = IngameMission::i_PlayScore;
+    if (const auto* best = dynamic_cast<const BestScorePanel*>(panel)) {
+      return std::pair(best->label_Score->Text(), score);
+    }
+    if (const auto* coin = dynamic_cast<const UIIngame_Panel_Mode_Coin*>(panel)) {
+      return std::pair(coin->label_CoinCount->Text(), score);
+    }
+    if (const auto* stage = dynamic_cast<const UIIngame_Panel_Mode_Stage*>(panel)) {
+      return std::pair(stage->label_StageCurScore->Text(), std::min(score, IngameMission::i_StageModeScore));
+    }
+    return std::nullopt;
   }
 
   std::mt19937_64 random_;
@@ -396,6 +470,13 @@ Options::Assignments DrawnPrefs(std::mt19937_64& random) {
 }
 
 }  // namespace
+
+std::vector<std::string> ShippedStageNames(Options options) {
+  const Driver driver(std::move(options));
+  std::vector<std::string> names;
+  for (const auto& [group, stage] : ShippedStages()) names.push_back(NameOf(stage.file, stage.id));
+  return names;
+}
 
 SoakReport Soak(Options options, int actions) {
   const uint64_t seed = options.seed.value_or(1);

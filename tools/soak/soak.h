@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/options.h"
 
@@ -16,3 +17,6 @@ struct SoakReport {
 };
 
 SoakReport Soak(Options options, int actions);
+
+// The shipped stages, as `file:id`, as the report of a game names those that it started.
+std::vector<std::string> ShippedStageNames(Options options);
