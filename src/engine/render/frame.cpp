@@ -2,6 +2,10 @@
 
 #include <glm/common.hpp>
 
+#include <algorithm>
+#include <cstdint>
+#include <tuple>
+
 #include "engine/base/clock.h"
 #include "engine/base/lasting.h"
 #include "engine/platform/letterbox.h"
@@ -17,6 +21,19 @@ constexpr float kInvisible = 1.0f / 512.0f;
 struct Box {
   Vec3 min;
   Vec3 max;
+};
+
+// An item's place in the drawing order, as one number that sorts as (panel depth, depth), and where its quads lie.
+struct Placed {
+  static Placed Of(const DrawList::Item& item, size_t index) {
+    const auto biased = [](int value) { return uint64_t{static_cast<uint32_t>(value) ^ 0x80000000u}; };
+    return {biased(item.panel_depth) << 32 | biased(item.depth), index, {}};
+  }
+  bool operator<(const Placed& other) const { return std::tie(depths, index) < std::tie(other.depths, other.index); }
+
+  uint64_t depths;
+  size_t index;
+  Box box;
 };
 
 Box BoxOf(const DrawList::Item& item, const std::vector<Vertex>& world) {
@@ -135,18 +152,18 @@ void Frame::Record(IVec2 surface) {
   DrawList& list = Lasting<DrawList>();  // kept for its capacity
   list.pixels_per_unit = pixels_per_unit;
   for (const Node* root : Scenes::Roots()) Collect(*root, {}, list);
-  std::sort(list.items.begin(), list.items.end(), [](const DrawList::Item& a, const DrawList::Item& b) {
-    return std::tie(a.panel_depth, a.depth, a.first_vertex) < std::tie(b.panel_depth, b.depth, b.first_vertex);
-  });
 
-  std::vector<Box>& boxes = Lasting<std::vector<Box>>();
-  boxes.clear();
-  for (const DrawList::Item& item : list.items) boxes.push_back(BoxOf(item, list.vertices));
+  // By panel depth, then depth, then the order of the tree, which is the order in which the items were added.
+  std::vector<Placed>& order = Lasting<std::vector<Placed>>();
+  order.clear();
+  for (size_t i = 0; i < list.items.size(); ++i) order.push_back(Placed::Of(list.items[i], i));
+  std::sort(order.begin(), order.end());
+  for (Placed& placed : order) placed.box = BoxOf(list.items[placed.index], list.vertices);
 
   for (const Camera* camera : Camera::All()) {
     View& view = views.emplace_back(View{camera->target, camera->background});
     Batcher batcher(*camera, camera->target ? camera->target->Size() : screen_size, *this, view);
-    for (size_t i = 0; i < list.items.size(); ++i) batcher.Add(list.items[i], boxes[i], list.vertices);
+    for (const Placed& placed : order) batcher.Add(list.items[placed.index], placed.box, list.vertices);
 
     for (const auto& component : camera->GetNode().Components()) {
       auto* effect = dynamic_cast<ImageEffect*>(component.get());

@@ -65,6 +65,13 @@ TEST_F(Drawing, PanelDepthComesBeforeWidgetDepth) {
   EXPECT_TRUE(Shows({-50, 300}, kRed));
 }
 
+TEST_F(Drawing, EqualDepthsDrawInTheOrderOfTheTreeAndNegativeDepthsGoBelow) {
+  Box(screen_, kRed, {0, -300}, 2);
+  Box(screen_.AddChild("Later"), kWhite, {0, -300}, 2);
+  Box(screen_, kBlue, {0, -300}, -3);
+  EXPECT_TRUE(Shows({0, -300}, kWhite));
+}
+
 TEST_F(Drawing, AlphaMultipliesDownTheTree) {
   auto& group = screen_.AddChild("Group").Add<Widget>();
   group.SetAlpha(0.5f);
