@@ -207,7 +207,9 @@ void GlDevice::DrawBatches(const Frame::View& view, const Canvas& canvas) {
   }
   for (const Frame::Batch& batch : view.batches) {
     const Texture& texture = batch.texture ? *batch.texture : *white_;
-    const int finest_level = texture.GetKind() == Texture::Kind::File
+    // Only a file that was sent without its finest level may have to be sent again.
+    const bool whole = texture.resident && !texture.resident->device.expired() && texture.resident->first_level == 0;
+    const int finest_level = texture.GetKind() == Texture::Kind::File && !whole
                                  ? FinestLevelShown(&(*vertices_)[batch.first_vertex], batch.vertex_count,
                                                     texture.Size(), Vec2(canvas.size) / 2.0f)
                                  : 0;
