@@ -53,7 +53,7 @@ std::string IndexEntry(const Picture& picture, int x, int y) {
 
 }  // namespace
 
-void WriteAtlas(const std::vector<Picture>& pictures, const std::string& stem) {
+Image WriteAtlas(const std::vector<Picture>& pictures, const std::string& stem) {
   const std::optional<Sheet> sheet = PackSmallest(pictures);
   if (!sheet) throw std::runtime_error(fmt::format("{0}: the sprites do not fit in {1} x {1} pixels", stem, kMaxSide));
 
@@ -69,4 +69,5 @@ void WriteAtlas(const std::vector<Picture>& pictures, const std::string& stem) {
   index << "\n}}\n" << std::flush;
   if (!index) throw std::runtime_error(stem + ".json: cannot be written");
   image.WritePng(stem + ".png");
+  return image;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pictures/atlas_writer.h"
+#include "pictures/block_writer.h"
 #include "pictures/painter.h"
 
 int main(int argc, char** argv) {
@@ -26,11 +27,9 @@ int main(int argc, char** argv) {
     for (size_t i = 3; i < arguments.size(); ++i) pictures.push_back(painter.Paint(arguments[i]));
 
     std::filesystem::create_directories(std::filesystem::absolute(stem).parent_path());
-    if (is_atlas) {
-      WriteAtlas(pictures, stem);
-    } else {
-      pictures.front().image.WritePng(stem + ".png");
-    }
+    const Image image = is_atlas ? WriteAtlas(pictures, stem) : pictures.front().image;
+    if (!is_atlas) image.WritePng(stem + ".png");
+    WriteBlocks(image, stem);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

@@ -1,9 +1,12 @@
 #include "engine/render/gl_device.h"
 
 #include <GLES3/gl3.h>
+// After gl3.h, which it leans on.
+#include <GLES2/gl2ext.h>
 #include <fmt/core.h>
 
 #include <cmath>
+#include <string_view>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -63,7 +66,7 @@ int FinestLevelShown(const Vertex* quads, size_t count, Vec2 texels, Vec2 half_p
   return finest;
 }
 
-void AttachShader(GLuint program, GLenum kind, const char* text, const std::string& name) {
+GLuint AttachShader(GLuint program, GLenum kind, const char* text, const std::string& name) {
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &text, nullptr);
   glCompileShader(shader);
@@ -76,10 +79,34 @@ void AttachShader(GLuint program, GLenum kind, const char* text, const std::stri
   }
   glAttachShader(program, shader);
   glDeleteShader(shader);
+  return shader;
+}
+
+// Whether the context samples the blocks of block_picture.h.
+bool DrawsBlocks() {
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint i = 0; i < count; ++i) {
+    const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i));
+    if (name && std::string_view(name) == "GL_EXT_texture_compression_s3tc") return true;
+  }
+  return false;
+}
+
+void SendLevel(const Texture::Levels& levels, int level, int as_level, IVec2 size) {
+  const std::vector<uint8_t>& data = levels.data[level];
+  if (!levels.blocks) {
+    glTexImage2D(GL_TEXTURE_2D, as_level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, data.data());
+  } else {
+    const GLenum format = *levels.blocks == BlockPicture::Form::Opaque ? GL_COMPRESSED_RGB_S3TC_DXT1_EXT
+                                                                       : GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
+    glCompressedTexImage2D(GL_TEXTURE_2D, as_level, format, size.x, size.y, 0, static_cast<GLsizei>(data.size()),
+                           data.data());
+  }
 }
 
 // Makes the storage of the bound texture.
-void Create(const Texture& texture, Texture::Resident& resident, int first_level) {
+void Create(const Texture& texture, Texture::Resident& resident, int first_level, bool draws_blocks) {
   const IVec2 size = texture.Size();
   const GLint wrap = texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -88,15 +115,14 @@ void Create(const Texture& texture, Texture::Resident& resident, int first_level
 
   switch (texture.GetKind()) {
     case Texture::Kind::File: {
-      const Texture::Levels levels = texture.ReadLevels();
-      if (levels.empty()) break;
-      const int first = std::min(first_level, static_cast<int>(levels.size()) - 1);
+      const Texture::Levels levels = texture.ReadLevels(draws_blocks);
+      const int count = static_cast<int>(levels.data.size());
+      if (count == 0) break;
+      const int first = std::min(first_level, count - 1);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1 - first);
-      for (int level = first; level < static_cast<int>(levels.size()); ++level) {
-        const IVec2 level_size = glm::max(size / (1 << level), 1);
-        glTexImage2D(GL_TEXTURE_2D, level - first, GL_RGBA8, level_size.x, level_size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     levels[level].data());
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, count - 1 - first);
+      for (int level = first; level < count; ++level) {
+        SendLevel(levels, level, level - first, PictureLevels::SizeOf(size, level));
       }
       resident.first_level = first;
       break;
@@ -122,7 +148,7 @@ void DrawQuads(size_t first, size_t count) {
 
 }  // namespace
 
-GlDevice::GlDevice() : white_(Texture::MakeCoverage({1, 1})) {
+GlDevice::GlDevice() : white_(Texture::MakeCoverage({1, 1})), draws_blocks_(DrawsBlocks()) {
   white_->EditCoverage()[0] = 255;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glDisable(GL_DITHER);
@@ -266,7 +292,7 @@ Texture::Resident& GlDevice::Bind(const Texture& texture, int finest_level) {
   }
   Texture::Resident& resident = *texture.resident;
   glBindTexture(GL_TEXTURE_2D, resident.name);
-  if (is_new) Create(texture, resident, finest_level);
+  if (is_new) Create(texture, resident, finest_level, draws_blocks_);
 
   if (texture.GetKind() == Texture::Kind::Coverage && resident.revision != texture.Revision()) {
     const IVec2 size = texture.Size();
@@ -300,8 +326,10 @@ GLuint GlDevice::Program(const std::string& shader) {
   GLuint& program = programs_[shader];
   if (program) return program;
   program = glCreateProgram();
-  AttachShader(program, GL_VERTEX_SHADER, kVertexShader, shader);
-  AttachShader(program, GL_FRAGMENT_SHADER, ShaderSource::Find(shader).text.c_str(), shader);
+  const GLuint parts[] = {AttachShader(program, GL_VERTEX_SHADER, kVertexShader, shader),
+                          AttachShader(program, GL_FRAGMENT_SHADER, ShaderSource::Find(shader).text.c_str(), shader)};
   glLinkProgram(program);
+  // Linked, the program no longer needs them, and a detached shader that was deleted is freed with what it compiled.
+  for (const GLuint part : parts) glDetachShader(program, part);
   return program;
 }

@@ -44,6 +44,7 @@ class GlDevice final {
   std::map<std::string, unsigned> programs_;
   std::map<unsigned, std::vector<int>> set_properties_;  // by program: the locations that its last material set
   std::shared_ptr<Texture> white_;
+  bool draws_blocks_;  // of block_picture.h, where the content has them
   std::vector<std::shared_ptr<Texture>> scratch_;
   const std::vector<Vertex>* vertices_ = nullptr;  // of the frame being drawn
   unsigned vertex_buffer_ = 0;

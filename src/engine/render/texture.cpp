@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 #include <stb_image.h>
 
-#include <glm/common.hpp>
 #include <map>
 
 #include "engine/base/lasting.h"
@@ -34,57 +33,28 @@ std::shared_ptr<Texture> Texture::MakeRenderTarget(IVec2 size) {
 
 namespace {
 
-// Premultiplied, bottom row first; empty when the file is no picture of that size. It may run on any thread, so it
-// logs nothing.
+// Premultiplied, bottom row first; empty when the file is no picture of that size. This and the reading of levels may
+// run on any thread, so they log nothing.
 std::vector<uint8_t> Decode(const std::string& path, IVec2 size) {
   IVec2 read_size;
   const std::unique_ptr<uint8_t, void (*)(void*)> file(stbi_load(path.c_str(), &read_size.x, &read_size.y, nullptr, 4),
                                                        stbi_image_free);
   if (!file || read_size != size) return {};
-
-  const size_t stride = static_cast<size_t>(size.x) * 4;
-  std::vector<uint8_t> pixels(stride * size.y);
-  for (int y = 0; y < size.y; ++y) {
-    const uint8_t* from = file.get() + (size.y - 1 - y) * stride;
-    uint8_t* to = &pixels[y * stride];
-    for (size_t x = 0; x < stride; x += 4) {
-      const unsigned alpha = from[x + 3];
-      for (size_t channel = 0; channel < 3; ++channel) to[x + channel] = (from[x + channel] * alpha + 127) / 255;
-      to[x + 3] = alpha;
-    }
-  }
-  return pixels;
-}
-
-std::vector<uint8_t> HalfSize(const std::vector<uint8_t>& pixels, IVec2 size, IVec2 half) {
-  std::vector<uint8_t> smaller(static_cast<size_t>(half.x) * half.y * 4);
-  uint8_t* to = smaller.data();
-  for (int y = 0; y < half.y; ++y) {
-    const uint8_t* rows[] = {&pixels[static_cast<size_t>(std::min(2 * y, size.y - 1)) * size.x * 4],
-                             &pixels[static_cast<size_t>(std::min(2 * y + 1, size.y - 1)) * size.x * 4]};
-    for (int x = 0; x < half.x; ++x) {
-      const int left = std::min(2 * x, size.x - 1) * 4;
-      const int right = std::min(2 * x + 1, size.x - 1) * 4;
-      for (int channel = 0; channel < 4; ++channel) {
-        *to++ = static_cast<uint8_t>((rows[0][left + channel] + rows[0][right + channel] + rows[1][left + channel] +
-                                      rows[1][right + channel] + 2) /
-                                     4);
-      }
-    }
-  }
-  return smaller;
+  return PictureLevels::Premultiplied(file.get(), size);
 }
 
 Texture::Levels DecodeLevels(const std::string& path, IVec2 size) {
-  Texture::Levels levels;
-  levels.push_back(Decode(path, size));
-  if (levels.front().empty()) return {};
-  while (levels.size() < Texture::kLevels) {
-    const IVec2 half = glm::max(size / 2, 1);
-    levels.push_back(HalfSize(levels.back(), size, half));
-    size = half;
+  std::vector<uint8_t> pixels = Decode(path, size);
+  if (pixels.empty()) return {};
+  return {std::nullopt, PictureLevels::Make(std::move(pixels), size)};
+}
+
+Texture::Levels ReadLevelsOf(const std::string& path, IVec2 size, bool blocks_drawn) {
+  if (blocks_drawn) {
+    if (std::optional<BlockPicture> blocks = BlockPicture::Read(BlockPicture::PathBeside(path), size))
+      return {blocks->form, std::move(blocks->levels)};
   }
-  return levels;
+  return DecodeLevels(path, size);
 }
 
 }  // namespace
@@ -95,15 +65,16 @@ std::vector<uint8_t> Texture::ReadPixels() const {
   return pixels;
 }
 
-Texture::Levels Texture::ReadLevels() const {
-  Levels levels = ahead_.valid() ? ahead_.get() : DecodeLevels(path_, size_);
-  if (levels.empty()) Log::Error(fmt::format("the picture {} cannot be read", path_));
+Texture::Levels Texture::ReadLevels(bool blocks_drawn) const {
+  Levels levels = ahead_.valid() ? ahead_.get() : Levels{};
+  if (levels.data.empty() || (levels.blocks && !blocks_drawn)) levels = ReadLevelsOf(path_, size_, blocks_drawn);
+  if (levels.data.empty()) Log::Error(fmt::format("the picture {} cannot be read", path_));
   return levels;
 }
 
 void Texture::ReadAhead() const {
   if (kind_ == Kind::File && !resident && !ahead_.valid())
-    ahead_ = std::async(std::launch::async, DecodeLevels, path_, size_);
+    ahead_ = std::async(std::launch::async, ReadLevelsOf, path_, size_, true);
 }
 
 std::vector<uint8_t>& Texture::EditCoverage() {

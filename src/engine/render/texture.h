@@ -4,11 +4,14 @@
 #include <cstdint>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/render/block_picture.h"
+#include "engine/render/picture_levels.h"
 
 class Texture final {
  public:
@@ -35,17 +38,21 @@ class Texture final {
   bool Repeats() const { return repeats_; }
   void SetRepeats(bool repeats) { repeats_ = repeats; }
 
-  // A file is drawn from this many levels, each half the size of the one before. The atlases' padding keeps
-  // neighbours apart down to the last.
-  static constexpr int kLevels = 3;
-  using Levels = std::vector<std::vector<uint8_t>>;
+  // A file is drawn from this many levels, each half the size of the one before.
+  static constexpr int kLevels = PictureLevels::kCount;
+
+  // A file's levels as they are sent over: blocks when the content has them, else premultiplied RGBA pixels.
+  struct Levels {
+    std::optional<BlockPicture::Form> blocks;
+    PictureLevels::Levels data;
+  };
 
   // Of a file: its pixels as premultiplied RGBA, bottom row first. Empty when it cannot be read.
   std::vector<uint8_t> ReadPixels() const;
 
-  // Of a file: its pixels and then those of its smaller levels, each pixel the mean of the two by two above it. Empty
-  // when it cannot be read. What ReadAhead() has read is waited for, handed over and not kept.
-  Levels ReadLevels() const;
+  // Of a file: its levels, as pixels unless blocks may be drawn. No levels when it cannot be read. What ReadAhead()
+  // has read is waited for and handed over, not kept.
+  Levels ReadLevels(bool blocks_drawn) const;
 
   // Of a file: starts reading its levels on another thread, so that its first drawing need not wait for the file.
   void ReadAhead() const;
