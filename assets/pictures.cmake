@@ -28,6 +28,7 @@ block()
       DEPENDS velthorn-pictures ${shared} ${sprites_of_${atlas}}
       COMMENT "Packing atlas ${atlas}" VERBATIM)
     list(APPEND outputs ${stem}.png)
+    list(APPEND blocks ${stem}.blocks)
   endforeach()
 
   foreach(texture ${textures})
@@ -37,8 +38,11 @@ block()
       DEPENDS velthorn-pictures ${shared} ${root}/textures/${texture}.svg
       COMMENT "Drawing texture ${texture}" VERBATIM)
     list(APPEND outputs ${stem}.png)
+    list(APPEND blocks ${stem}.blocks)
   endforeach()
 
+  # Each picture's blocks, where its size allows them, are written with it.
+  set_property(DIRECTORY APPEND PROPERTY ADDITIONAL_CLEAN_FILES ${blocks})
   add_custom_target(pictures DEPENDS ${outputs})
   add_dependencies(content pictures)
 endblock()

@@ -8,6 +8,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "pictures/block_writer.h"
+
 namespace {
 
 constexpr int kMargin = 2;      // Pixels of repeated edge around each sprite.
@@ -53,7 +55,7 @@ std::string IndexEntry(const Picture& picture, int x, int y) {
 
 }  // namespace
 
-Image WriteAtlas(const std::vector<Picture>& pictures, const std::string& stem) {
+void WriteAtlas(const std::vector<Picture>& pictures, const std::string& stem) {
   const std::optional<Sheet> sheet = PackSmallest(pictures);
   if (!sheet) throw std::runtime_error(fmt::format("{0}: the sprites do not fit in {1} x {1} pixels", stem, kMaxSide));
 
@@ -68,6 +70,6 @@ Image WriteAtlas(const std::vector<Picture>& pictures, const std::string& stem) 
   }
   index << "\n}}\n" << std::flush;
   if (!index) throw std::runtime_error(stem + ".json: cannot be written");
+  WriteBlocks(image, stem);
   image.WritePng(stem + ".png");
-  return image;
 }

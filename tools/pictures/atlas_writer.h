@@ -6,6 +6,7 @@
 
 #include "pictures/painter.h"
 
-// Writes `stem`.png and `stem`.json, and gives back the sheet. The index gives each sprite's place in pixels from the
-// top left, and its size and border in layout units. Throws when the pictures do not fit on one sheet.
-Image WriteAtlas(const std::vector<Picture>& pictures, const std::string& stem);
+// Writes `stem`.json, `stem`.blocks where the sheet divides into them (see block_writer.h) and, last, `stem`.png. The
+// index gives each sprite's place in pixels from the top left, and its size and border in layout units. Throws when the
+// pictures do not fit on one sheet.
+void WriteAtlas(const std::vector<Picture>& pictures, const std::string& stem);

@@ -27,9 +27,13 @@ int main(int argc, char** argv) {
     for (size_t i = 3; i < arguments.size(); ++i) pictures.push_back(painter.Paint(arguments[i]));
 
     std::filesystem::create_directories(std::filesystem::absolute(stem).parent_path());
-    const Image image = is_atlas ? WriteAtlas(pictures, stem) : pictures.front().image;
-    if (!is_atlas) image.WritePng(stem + ".png");
-    WriteBlocks(image, stem);
+    if (is_atlas) {
+      WriteAtlas(pictures, stem);
+    } else {
+      // The blocks first: the picture, which the build goes by, is written only once they are.
+      WriteBlocks(pictures.front().image, stem);
+      pictures.front().image.WritePng(stem + ".png");
+    }
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

@@ -46,8 +46,8 @@ const Atlas* Atlas::Find(std::string_view name) {
   return found != All().end() ? &found->second : nullptr;
 }
 
-void Atlas::ReadAllAhead() {
-  for (const auto& [name, atlas] : All()) atlas.texture_->ReadAhead();
+void Atlas::ReadAllAhead(bool blocks_drawn) {
+  for (const auto& [name, atlas] : All()) atlas.texture_->ReadAhead(blocks_drawn);
 }
 
 const AtlasSprite* Atlas::FindSprite(std::string_view name) {

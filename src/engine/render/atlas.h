@@ -27,7 +27,7 @@ class Atlas final {
   static const AtlasSprite* FindSprite(std::string_view name);
 
   // Starts reading every atlas's picture on other threads, so that the first frames that show them wait less.
-  static void ReadAllAhead();
+  static void ReadAllAhead(bool blocks_drawn = true);
 
   const std::string& Name() const { return name_; }
   const std::shared_ptr<Texture>& GetTexture() const { return texture_; }

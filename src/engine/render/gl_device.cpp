@@ -83,7 +83,7 @@ GLuint AttachShader(GLuint program, GLenum kind, const char* text, const std::st
 }
 
 // Whether the context samples the blocks of block_picture.h.
-bool DrawsBlocks() {
+bool ContextDrawsBlocks() {
   GLint count = 0;
   glGetIntegerv(GL_NUM_EXTENSIONS, &count);
   for (GLint i = 0; i < count; ++i) {
@@ -148,7 +148,7 @@ void DrawQuads(size_t first, size_t count) {
 
 }  // namespace
 
-GlDevice::GlDevice() : white_(Texture::MakeCoverage({1, 1})), draws_blocks_(DrawsBlocks()) {
+GlDevice::GlDevice() : white_(Texture::MakeCoverage({1, 1})), draws_blocks_(ContextDrawsBlocks()) {
   white_->EditCoverage()[0] = 255;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glDisable(GL_DITHER);

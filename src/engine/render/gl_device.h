@@ -18,6 +18,9 @@ class GlDevice final {
   // RGBA, bottom row first.
   std::vector<uint8_t> Read(const Texture& target);
 
+  // Whether pictures are sent as the blocks of block_picture.h where the content has them.
+  bool DrawsBlocks() const { return draws_blocks_; }
+
  private:
   // A rectangle of a frame buffer.
   struct Canvas {
@@ -44,7 +47,7 @@ class GlDevice final {
   std::map<std::string, unsigned> programs_;
   std::map<unsigned, std::vector<int>> set_properties_;  // by program: the locations that its last material set
   std::shared_ptr<Texture> white_;
-  bool draws_blocks_;  // of block_picture.h, where the content has them
+  bool draws_blocks_;
   std::vector<std::shared_ptr<Texture>> scratch_;
   const std::vector<Vertex>* vertices_ = nullptr;  // of the frame being drawn
   unsigned vertex_buffer_ = 0;

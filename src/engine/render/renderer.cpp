@@ -3,13 +3,19 @@
 #include <stb_image_write.h>
 
 #include "engine/base/lasting.h"
+#include "engine/render/atlas.h"
 #include "engine/render/frame.h"
 #include "engine/render/gl_device.h"
 
 namespace {
 
 struct State {
-  GlDevice& Device() { return device ? *device : device.emplace(); }
+  GlDevice& Device() {
+    if (device) return *device;
+    // The atlases are read ahead before there is a context to ask whether it draws their blocks.
+    if (!device.emplace().DrawsBlocks()) Atlas::ReadAllAhead(false);
+    return *device;
+  }
 
   Frame frame;
   Frame last_frame;

@@ -72,9 +72,10 @@ Texture::Levels Texture::ReadLevels(bool blocks_drawn) const {
   return levels;
 }
 
-void Texture::ReadAhead() const {
-  if (kind_ == Kind::File && !resident && !ahead_.valid())
-    ahead_ = std::async(std::launch::async, ReadLevelsOf, path_, size_, true);
+void Texture::ReadAhead(bool blocks_drawn) const {
+  if (kind_ != Kind::File || resident || (ahead_.valid() && (ahead_blocks_ == blocks_drawn || !ahead_blocks_))) return;
+  ahead_blocks_ = blocks_drawn;
+  ahead_ = std::async(std::launch::async, ReadLevelsOf, path_, size_, blocks_drawn);
 }
 
 std::vector<uint8_t>& Texture::EditCoverage() {

@@ -54,8 +54,9 @@ class Texture final {
   // has read is waited for and handed over, not kept.
   Levels ReadLevels(bool blocks_drawn) const;
 
-  // Of a file: starts reading its levels on another thread, so that its first drawing need not wait for the file.
-  void ReadAhead() const;
+  // Of a file: starts reading its levels on another thread, so that its first drawing need not wait for the file. Where
+  // blocks were being read and are not to be drawn after all, its pixels are read instead.
+  void ReadAhead(bool blocks_drawn = true) const;
 
   // Of a coverage texture: its pixels, and how often they were handed out to be changed.
   const std::vector<uint8_t>& Coverage() const { return coverage_; }
@@ -72,6 +73,7 @@ class Texture final {
   std::string path_;
   std::vector<uint8_t> coverage_;
   mutable std::future<Levels> ahead_;
+  mutable bool ahead_blocks_ = false;  // whether ahead_ reads blocks where there are any
   int revision_ = 0;
   bool repeats_ = false;
 };

@@ -2,9 +2,11 @@
 #include <sanitizer/lsan_interface.h>
 
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "engine/platform/window.h"
+#include "engine/render/block_picture.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_effect.h"
 #include "engine/render/line_renderer.h"
@@ -187,6 +189,38 @@ TEST_F(Drawing, APictureFirstDrawnSmallShowsItsFinestPixelsOnceDrawnLarge) {
   EXPECT_TRUE(Shows({0, 0}, kRed));
   EXPECT_TRUE(Shows({2, 0}, kBlack));
   std::filesystem::remove(path);
+}
+
+// The picture's own pixels are blue. Its blocks, bottom row first, are clear below and red above.
+TEST_F(Drawing, APictureWithBlocksBesideItIsDrawnFromThemTheRightWayUp) {
+  constexpr int kSide = 64;
+  std::vector<uint8_t> blue;
+  for (int i = 0; i < kSide * kSide; ++i) blue.insert(blue.end(), {0, 0, 255, 255});
+  const std::string path = (std::filesystem::temp_directory_path() / "drawing_test_blocks.png").string();
+  ASSERT_TRUE((Image{{kSide, kSide}, blue}.SavePng(path)));
+
+  const BlockPicture::Header header{.width = kSide, .height = kSide, .levels = Texture::kLevels};
+  std::ofstream file(BlockPicture::PathBeside(path), std::ios::binary);
+  file.write(reinterpret_cast<const char*>(&header), sizeof header);
+  // Alpha ends and codes, then colour ends and codes: every pixel takes the first of each.
+  const uint8_t clear[16] = {};
+  const uint8_t red[16] = {255, 255, 0, 0, 0, 0, 0, 0, 0x00, 0xf8, 0x00, 0xf8};
+  for (int side = kSide; side > kSide >> Texture::kLevels; side /= 2) {
+    for (int row = 0; row < side / 4; ++row) {
+      for (int column = 0; column < side / 4; ++column) {
+        file.write(reinterpret_cast<const char*>(row < side / 8 ? clear : red), 16);
+      }
+    }
+  }
+  file.close();
+
+  auto& picture = screen_.AddChild("Picture").Add<TextureWidget>();
+  picture.SetTexture(Texture::FromFile(path));
+  picture.SetSize(Vec2(kSide * 2));  // a pixel of the surface for each of the picture's
+  EXPECT_TRUE(Shows({0, 40}, kRed));
+  EXPECT_TRUE(Shows({0, -40}, kBlack));
+  std::filesystem::remove(path);
+  std::filesystem::remove(BlockPicture::PathBeside(path));
 }
 
 }  // namespace

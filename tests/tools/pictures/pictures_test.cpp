@@ -160,6 +160,42 @@ TEST_F(Pictures, BlocksHoldTheLevelsThatTheGameMakesFromThePixels) {
   EXPECT_EQ(opaque->levels[0].size(), 32 / 4 * 16 / 4 * 8);
 }
 
+// Premultiplied, a colour that outshines its alpha makes the edges of a sprite glow. Here each block holds the clear
+// outside of a sprite, its soft outline and its fill.
+TEST_F(Pictures, BlocksGiveNoColourMoreLightThanItsAlpha) {
+  const IVec2 size(16, 16);
+  Image image(size.x, size.y);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      const int inside = (x + y / 2) % 4;
+      const Pixel outline{60, 20, 90, static_cast<uint8_t>(inside == 1 ? 100 : 255)};
+      image.Row(y)[x] = inside == 0 ? Pixel{} : inside < 3 ? outline : Pixel{255, 220, 60, 255};
+    }
+  }
+  WriteBlocks(image, folder_ + "/edge");
+  const std::optional<BlockPicture> blocks = BlockPicture::Read(folder_ + "/edge.blocks", size);
+  ASSERT_TRUE(blocks);
+  const auto* straight = reinterpret_cast<const uint8_t*>(image.Row(0));
+  const PictureLevels::Levels levels = PictureLevels::Make(PictureLevels::Premultiplied(straight, size), size);
+  // The colours stay near, and nothing is made black to keep them dark.
+  int error = 0, count = 0;
+  for (int level = 0; level < PictureLevels::kCount; ++level) {
+    const IVec2 level_size = PictureLevels::SizeOf(size, level);
+    for (int y = 0; y < level_size.y; ++y) {
+      for (int x = 0; x < level_size.x; ++x) {
+        const std::array<int, 4> read = Unpack(*blocks, level, level_size, {x, y});
+        const uint8_t* expected = &levels[level][(y * level_size.x + x) * 4];
+        for (int channel = 0; channel < 3; ++channel) {
+          EXPECT_LE(read[channel], read[3] + kMostLightPastAlpha) << "level " << level << " at " << x << ", " << y;
+          error += std::abs(read[channel] - expected[channel]);
+          ++count;
+        }
+      }
+    }
+  }
+  EXPECT_LT(error / count, 24) << "black would be 64 off";
+}
+
 TEST_F(Pictures, BlocksAreOnlyKeptAndReadWhenTheyFitThePicture) {
   const std::string path = folder_ + "/a.blocks";
   WriteBlocks(Image(16, 16), folder_ + "/a");
