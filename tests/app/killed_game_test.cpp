@@ -46,8 +46,13 @@ constexpr const char* kNickName = "Keeper";
 constexpr int kSeason = 3;  // an old one: the server's first answer begins its own and keeps this one as history
 
 // The values that the game shows of its store, by the keys under which it stores them.
-constexpr std::array kIntegers = {"UserId",   "BestScore", "AccountBestScore", "BestRcdTimeT",
-                                  "BestRank", "SeasonId",  "SeasonEndTimeT"};
+#define SHOWN(KEY)                                          \
+  std::pair {                                               \
+#KEY, +[]() -> int64_t { return MyPlayerPrefs::KEY(); } \
+  }
+const std::array kIntegers = {SHOWN(UserId),   SHOWN(BestScore), SHOWN(AccountBestScore), SHOWN(BestRcdTimeT),
+                              SHOWN(BestRank), SHOWN(SeasonId),  SHOWN(SeasonEndTimeT)};
+#undef SHOWN
 constexpr std::array kRequired = {"UserId", "NickName", "BestScore", "SeasonId", "savedSeasonList"};
 
 enum Status { kShown = 0, kNoStart = 1, kThrew = 2 };
@@ -165,13 +170,7 @@ void WriteSeen(const std::string& seen) {
     Driver driver(Options{.data_dir = folder, .settings = {{"ranking.host", host}}});
     if (!RunUntil(InLobbyOrRound)) _exit(kNoStart);
     answer["NickName"] = MyPlayerPrefs::NickName();
-    answer["UserId"] = MyPlayerPrefs::UserId();
-    answer["BestScore"] = MyPlayerPrefs::BestScore();
-    answer["AccountBestScore"] = MyPlayerPrefs::AccountBestScore();
-    answer["BestRcdTimeT"] = MyPlayerPrefs::BestRcdTimeT();
-    answer["BestRank"] = MyPlayerPrefs::BestRank();
-    answer["SeasonId"] = MyPlayerPrefs::SeasonId();
-    answer["SeasonEndTimeT"] = MyPlayerPrefs::SeasonEndTimeT();
+    for (const auto& [key, read] : kIntegers) answer[key] = read();
     for (const int id : stored.seasons) {
       const SeasonManager::SeasonInfo* season = SeasonManager::Instance().GetSeason(id);
       answer["seasons"].push_back(season ? JsonValue::parse(FXJson::Write(*season)) : JsonValue());
@@ -256,7 +255,7 @@ void ExpectResumed(const BackupManager::PlayStatus& saved, const JsonValue& roun
 // Whether the restarted game shows all that the store held.
 void ExpectShown(const Stored& stored, const JsonValue& shown) {
   EXPECT_EQ(shown["NickName"], stored.Text("NickName"));
-  for (const char* key : kIntegers) EXPECT_EQ(shown[key], stored.Number(key)) << key;
+  for (const auto& [key, read] : kIntegers) EXPECT_EQ(shown[key], stored.Number(key)) << key;
 
   ASSERT_EQ(shown["seasons"].size(), stored.seasons.size());
   for (size_t index = 0; index < stored.seasons.size(); ++index) {
@@ -283,17 +282,8 @@ void ExpectNothingFellBack(const Stored& before, const Stored& after) {
   for (const int season : before.seasons) EXPECT_TRUE(Contains(after.seasons, season)) << season;
 }
 
-// Counts the failures of the running test, as they come.
-class FailureCount final : public testing::EmptyTestEventListener {
- public:
-  FailureCount() { testing::UnitTest::GetInstance()->listeners().Append(this); }
-  FailureCount(const FailureCount&) = delete;
-  ~FailureCount() override { testing::UnitTest::GetInstance()->listeners().Release(this); }
-
-  void OnTestPartResult(const testing::TestPartResult& result) override { count += result.failed() ? 1 : 0; }
-
-  int count = 0;
-};
+// The failures of the running test so far: it records nothing else, as it neither skips nor succeeds outright.
+int FailureCount() { return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count(); }
 
 // The kills that lost nothing, printed at the end however the test ends. ./check bench reads the line.
 struct Tally {
@@ -313,12 +303,11 @@ TEST(KilledGame, StartsAgainWithTheAccountTheBestAndTheSeasonAndResumesItsGame) 
   ASSERT_EQ(RunChild([&] { FirstStart(folder.Path(), server.host); }), 0) << "the first start did not meet the server";
   std::optional<Stored> before = ReadStore(folder.Path("prefs.db"));
   ASSERT_TRUE(before);
-  const FailureCount failures;
   Tally tally{.kills = kills};
   for (int kill = 0; kill < kills; ++kill) {
     const int moment = 100 + static_cast<int>(random() % 2000);
     SCOPED_TRACE(testing::Message() << "seed " << seed << ", kill " << kill << " after " << moment << " ms");
-    const int failed_before = failures.count;
+    const int failed_before = FailureCount();
 
     File::Remove(shown.Path("seen"));
     EXPECT_EQ(RunChild([&] { PlayUntilKilled(folder.Path(), server.host, shown.Path("seen")); }, moment), -1)
@@ -338,7 +327,7 @@ TEST(KilledGame, StartsAgainWithTheAccountTheBestAndTheSeasonAndResumesItsGame) 
     ExpectShown(stored, JsonValue::parse(File::Read(shown.Path("shown")).value_or("{}")));
 
     tally.resumed += stored.game ? 1 : 0;
-    tally.whole += failures.count == failed_before ? 1 : 0;
+    tally.whole += FailureCount() == failed_before ? 1 : 0;
     before = stored;
   }
 }

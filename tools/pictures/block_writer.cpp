@@ -8,6 +8,8 @@
 #include <fstream>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 
 #include "engine/render/block_picture.h"
 #include "engine/render/picture_levels.h"
@@ -63,17 +65,19 @@ std::optional<int> ChooseCodes(uint8_t* half, const uint8_t* pixels, const std::
     colors[2][channel] = (2 * ends[0][channel] + ends[1][channel]) / 3;
     colors[3][channel] = (ends[0][channel] + 2 * ends[1][channel]) / 3;
   }
+  int brightest[4];
+  for (int code = 0; code < 4; ++code) brightest[code] = *std::max_element(colors[code].begin(), colors[code].end());
   int error = 0;
   uint32_t codes = 0;
   for (int pixel = 0; pixel < 16; ++pixel) {
-    int best = -1;
+    int best = -1, best_distance = 0;
     for (int code = 0; code < 4; ++code) {
-      if (*std::max_element(colors[code].begin(), colors[code].end()) > alphas[pixel] + kMostLightPastAlpha) continue;
-      if (best < 0 || Distance(colors[code], &pixels[pixel * 4]) < Distance(colors[best], &pixels[pixel * 4]))
-        best = code;
+      if (brightest[code] > alphas[pixel] + kMostLightPastAlpha) continue;
+      const int distance = Distance(colors[code], &pixels[pixel * 4]);
+      if (best < 0 || distance < best_distance) std::tie(best, best_distance) = std::pair(code, distance);
     }
     if (best < 0) return std::nullopt;
-    error += Distance(colors[best], &pixels[pixel * 4]);
+    error += best_distance;
     codes |= static_cast<uint32_t>(best) << (2 * pixel);
   }
   for (int i = 0; i < 4; ++i) half[4 + i] = static_cast<uint8_t>(codes >> (8 * i));

@@ -1,9 +1,6 @@
 #include "engine/render/drawable.h"
 
-#include <array>
 #include <cstdint>
-#include <typeinfo>
-#include <unordered_map>
 
 namespace {
 
@@ -15,24 +12,7 @@ uint32_t Packed(Color color) {
 
 }  // namespace
 
-Drawable* AsDrawable(Component& component) {
-  // Each type has one type_info object, so its address is the key; a copy from elsewhere would only add a key. The
-  // few types of a frame mostly hit the small table in front of the map.
-  struct Known {
-    const std::type_info* type = nullptr;
-    bool drawable = false;
-  };
-  static std::array<Known, 256> recent;
-  static std::unordered_map<const std::type_info*, bool> drawable_types;
-  const std::type_info* type = &typeid(component);
-  Known& slot = recent[(reinterpret_cast<uintptr_t>(type) >> 4) % recent.size()];
-  if (slot.type != type) {
-    const auto [kind, added] = drawable_types.try_emplace(type, false);
-    if (added) kind->second = dynamic_cast<Drawable*>(&component) != nullptr;
-    slot = {type, kind->second};
-  }
-  return slot.drawable ? static_cast<Drawable*>(&component) : nullptr;
-}
+Drawable* AsDrawable(Component& component) { return component.Draws() ? static_cast<Drawable*>(&component) : nullptr; }
 
 DrawState DrawState::Of(const Node& node) {
   DrawState state = node.Parent() ? Of(*node.Parent()) : DrawState{};

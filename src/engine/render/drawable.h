@@ -28,8 +28,7 @@ struct Vertex {
   bool operator==(const Vertex&) const = default;
 };
 
-// The component as a drawable, or null. The renderer asks this of every component every frame, and a cast that fails
-// compares the names of the types, so the answer is kept for each type.
+// The component as a drawable, or null.
 Drawable* AsDrawable(Component& component);
 
 class DrawList {
@@ -61,6 +60,8 @@ class DrawList {
 
 class Drawable : public Component {
  public:
+  Drawable() { draws_ = true; }
+
   // Higher depths are drawn in front.
   int Depth() const { return depth_; }
   void SetDepth(int depth) { depth_ = depth; }

@@ -23,17 +23,16 @@ struct Box {
   Vec3 max;
 };
 
-// An item's place in the drawing order, as one number that sorts as (panel depth, depth), and where its quads lie.
+// An item's place in the drawing order, as one number that sorts as (panel depth, depth).
 struct Placed {
   static Placed Of(const DrawList::Item& item, size_t index) {
     const auto biased = [](int value) { return uint64_t{static_cast<uint32_t>(value) ^ 0x80000000u}; };
-    return {biased(item.panel_depth) << 32 | biased(item.depth), index, {}};
+    return {biased(item.panel_depth) << 32 | biased(item.depth), index};
   }
   bool operator<(const Placed& other) const { return std::tie(depths, index) < std::tie(other.depths, other.index); }
 
   uint64_t depths;
   size_t index;
-  Box box;
 };
 
 Box BoxOf(const DrawList::Item& item, const std::vector<Vertex>& world) {
@@ -155,15 +154,19 @@ void Frame::Record(IVec2 surface) {
 
   // By panel depth, then depth, then the order of the tree, which is the order in which the items were added.
   std::vector<Placed>& order = Lasting<std::vector<Placed>>();
+  std::vector<Box>& boxes = Lasting<std::vector<Box>>();  // by item
   order.clear();
-  for (size_t i = 0; i < list.items.size(); ++i) order.push_back(Placed::Of(list.items[i], i));
+  boxes.clear();
+  for (size_t i = 0; i < list.items.size(); ++i) {
+    order.push_back(Placed::Of(list.items[i], i));
+    boxes.push_back(BoxOf(list.items[i], list.vertices));
+  }
   std::sort(order.begin(), order.end());
-  for (Placed& placed : order) placed.box = BoxOf(list.items[placed.index], list.vertices);
 
   for (const Camera* camera : Camera::All()) {
     View& view = views.emplace_back(View{camera->target, camera->background});
     Batcher batcher(*camera, camera->target ? camera->target->Size() : screen_size, *this, view);
-    for (const Placed& placed : order) batcher.Add(list.items[placed.index], placed.box, list.vertices);
+    for (const Placed& placed : order) batcher.Add(list.items[placed.index], boxes[placed.index], list.vertices);
 
     for (const auto& component : camera->GetNode().Components()) {
       auto* effect = dynamic_cast<ImageEffect*>(component.get());

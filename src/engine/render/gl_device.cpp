@@ -52,8 +52,9 @@ const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); 
 // The finest of a file's levels that these quads can show; a canvas's pixels are half_pixels from its middle to its
 // edges. A picture that is drawn smaller than its pixels never shows its finest levels, and they need not take memory.
 int FinestLevelShown(const Vertex* quads, size_t count, Vec2 texels, Vec2 half_pixels) {
-  int finest = Texture::kLevels - 1;
-  for (const Vertex* quad = quads; quad < quads + count && finest > 0; quad += 4) {
+  // The quad that shrinks its picture least needs the finest level; at a texel a pixel or less, that is the first.
+  float least = INFINITY;
+  for (const Vertex* quad = quads; quad < quads + count && least > 1.0f; quad += 4) {
     const auto pixel = [&](int corner) { return Vec2(quad[corner].position) / quad[corner].position.z * half_pixels; };
     const auto texel = [&](int corner) { return quad[corner].uv * texels; };
     // Texels a pixel along the side that shrinks most, as the level is chosen by.
@@ -61,10 +62,14 @@ int FinestLevelShown(const Vertex* quads, size_t count, Vec2 texels, Vec2 half_p
                                      glm::distance(texel(0), texel(3)) / glm::distance(pixel(0), pixel(3)));
     if (std::isinf(reduction)) continue;  // the quad covers no pixel
     if (!(reduction > 0.0f)) return 0;
-    finest = std::min(finest, std::max(0, static_cast<int>(std::ceil(std::log2(reduction) - kLevelsKept))));
+    least = std::min(least, reduction);
   }
-  return finest;
+  if (std::isinf(least)) return Texture::kLevels - 1;
+  return std::clamp(static_cast<int>(std::ceil(std::log2(least) - kLevelsKept)), 0, Texture::kLevels - 1);
 }
+
+// Whether the texture is held by a device that is still there.
+bool IsSent(const Texture& texture) { return texture.resident && !texture.resident->device.expired(); }
 
 GLuint AttachShader(GLuint program, GLenum kind, const char* text, const std::string& name) {
   const GLuint shader = glCreateShader(kind);
@@ -171,7 +176,6 @@ GlDevice::~GlDevice() {
 
 void GlDevice::Draw(const Frame& frame, const Texture* surface) {
   time_ = frame.time;
-  vertices_ = &frame.vertices;
   Upload(frame.vertices);
 
   const GLuint framebuffer = surface ? CanvasOf(*surface).framebuffer : 0;
@@ -179,7 +183,9 @@ void GlDevice::Draw(const Frame& frame, const Texture* surface) {
   Clear(kBlack);
 
   const Canvas screen{framebuffer, frame.screen_origin, frame.screen_size};
-  for (const Frame::View& view : frame.views) DrawView(view, view.target ? CanvasOf(*view.target) : screen);
+  for (const Frame::View& view : frame.views) {
+    DrawView(view, frame.vertices, view.target ? CanvasOf(*view.target) : screen);
+  }
 
   const auto has_passes = [](const Frame::View& view) { return !view.passes.empty(); };
   if (std::none_of(frame.views.begin(), frame.views.end(), has_passes)) scratch_.clear();
@@ -211,13 +217,13 @@ void GlDevice::Upload(const std::vector<Vertex>& vertices) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLuint), indices.data(), GL_STATIC_DRAW);
 }
 
-void GlDevice::DrawView(const Frame::View& view, const Canvas& canvas) {
-  if (view.passes.empty()) return DrawBatches(view, canvas);
+void GlDevice::DrawView(const Frame::View& view, const std::vector<Vertex>& vertices, const Canvas& canvas) {
+  if (view.passes.empty()) return DrawBatches(view, vertices, canvas);
 
   const Texture* picture = &Scratch(canvas.size, nullptr);
   Select(CanvasOf(*picture));
   Clear(kTransparent);
-  DrawBatches(view, CanvasOf(*picture));
+  DrawBatches(view, vertices, CanvasOf(*picture));
   for (size_t i = 0; i + 1 < view.passes.size(); ++i) {
     const Texture& next = Scratch(glm::max(canvas.size / view.passes[i].shrink, 1), picture);
     DrawPass(view.passes[i].material, *picture, CanvasOf(next), Blend::Opaque);
@@ -226,7 +232,7 @@ void GlDevice::DrawView(const Frame::View& view, const Canvas& canvas) {
   DrawPass(view.passes.back().material, *picture, canvas, Blend::Alpha);
 }
 
-void GlDevice::DrawBatches(const Frame::View& view, const Canvas& canvas) {
+void GlDevice::DrawBatches(const Frame::View& view, const std::vector<Vertex>& vertices, const Canvas& canvas) {
   if (view.background) {
     Select(canvas, Rect{{0, 0}, {1, 1}});
     Clear(*view.background);
@@ -234,10 +240,10 @@ void GlDevice::DrawBatches(const Frame::View& view, const Canvas& canvas) {
   for (const Frame::Batch& batch : view.batches) {
     const Texture& texture = batch.texture ? *batch.texture : *white_;
     // Only a file that was sent without its finest level may have to be sent again.
-    const bool whole = texture.resident && !texture.resident->device.expired() && texture.resident->first_level == 0;
+    const bool whole = IsSent(texture) && texture.resident->first_level == 0;
     const int finest_level = texture.GetKind() == Texture::Kind::File && !whole
-                                 ? FinestLevelShown(&(*vertices_)[batch.first_vertex], batch.vertex_count,
-                                                    texture.Size(), Vec2(canvas.size) / 2.0f)
+                                 ? FinestLevelShown(&vertices[batch.first_vertex], batch.vertex_count, texture.Size(),
+                                                    Vec2(canvas.size) / 2.0f)
                                  : 0;
     Use(batch.material, texture, batch.material.blend, finest_level);
     Select(canvas, batch.clip);
@@ -283,8 +289,8 @@ const Texture& GlDevice::Scratch(IVec2 size, const Texture* in_use) {
 }
 
 Texture::Resident& GlDevice::Bind(const Texture& texture, int finest_level) {
-  const bool is_new = !texture.resident || texture.resident->device.expired() ||
-                      (texture.GetKind() == Texture::Kind::File && finest_level < texture.resident->first_level);
+  const bool is_new =
+      !IsSent(texture) || (texture.GetKind() == Texture::Kind::File && finest_level < texture.resident->first_level);
   if (is_new) {
     texture.resident = std::make_shared<Texture::Resident>();
     texture.resident->device = alive_;

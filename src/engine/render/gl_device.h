@@ -30,8 +30,8 @@ class GlDevice final {
   };
 
   void Upload(const std::vector<Vertex>& vertices);
-  void DrawView(const Frame::View& view, const Canvas& canvas);
-  void DrawBatches(const Frame::View& view, const Canvas& canvas);
+  void DrawView(const Frame::View& view, const std::vector<Vertex>& vertices, const Canvas& canvas);
+  void DrawBatches(const Frame::View& view, const std::vector<Vertex>& vertices, const Canvas& canvas);
   void DrawPass(const Material& material, const Texture& source, const Canvas& canvas, Blend blend);
 
   Canvas CanvasOf(const Texture& target);
@@ -49,7 +49,6 @@ class GlDevice final {
   std::shared_ptr<Texture> white_;
   bool draws_blocks_;
   std::vector<std::shared_ptr<Texture>> scratch_;
-  const std::vector<Vertex>* vertices_ = nullptr;  // of the frame being drawn
   unsigned vertex_buffer_ = 0;
   unsigned index_buffer_ = 0;
   size_t indexed_quads_ = 0;

@@ -50,6 +50,12 @@ class Component : public Object {
   virtual void OnFocus(bool /*focused*/) {}
   virtual void OnQuit() {}
 
+  // Whether the component is a widget or another thing that draws, as the renderer asks of every one each frame.
+  bool Draws() const { return draws_; }
+
+ protected:
+  bool draws_ = false;  // set by what draws
+
  private:
   friend class Node;
   friend class World;

@@ -47,12 +47,16 @@ std::string PictureOf(const Row* row) {
   return row ? row->s_Resource : "";
 }
 
+void ShowPicture(Sprite& sprite, const std::string& picture) {
+  sprite.GetNode().Show();
+  sprite.SetSpriteName(picture);
+}
+
 // Shows the row's picture at full size, as the window's template draws goods and skill items; nothing without a row.
 template <class Row>
 void ShowFullSize(Sprite& sprite, const Row* row) {
   if (!row) return;
-  sprite.GetNode().Show();
-  sprite.SetSpriteName(row->s_Resource);
+  ShowPicture(sprite, row->s_Resource);
   sprite.GetNode().SetLocalScale(1.0f);
 }
 
@@ -161,8 +165,7 @@ void PopupBuyConfirm::SetInfo(int ItemIndex, int Count, std::string_view MsgKey)
         case E_CollectionApplyType::Buff: {
           Sprite& shown = row->e_ApplyType == E_CollectionApplyType::Skill ? *sprite_SkillItem : *sprite_BuffCollection;
           if (picture.empty()) break;
-          shown.GetNode().Show();
-          shown.SetSpriteName(picture);
+          ShowPicture(shown, picture);
           label_Count->GetNode().Hide();
           PlayReveal(shown, ItemIndex);
           break;
@@ -171,10 +174,7 @@ void PopupBuyConfirm::SetInfo(int ItemIndex, int Count, std::string_view MsgKey)
           Sprite& shown = row->e_ApplyType == E_CollectionApplyType::Gimmick   ? *sprite_GimmickCollection
                           : row->e_ApplyType == E_CollectionApplyType::Capsule ? *sprite_CapsuleCollection
                                                                                : *sprite_DolCollection;
-          if (!picture.empty()) {
-            shown.GetNode().Show();
-            shown.SetSpriteName(picture);
-          }
+          if (!picture.empty()) ShowPicture(shown, picture);
           StartRoutine(Coroutine_Gauge(ItemIndex));
         }
       }
