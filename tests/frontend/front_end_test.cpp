@@ -17,6 +17,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/platform/sqlite.h"
 #include "frontend/lobby/lobby_scene.h"
+#include "frontend/lobby/panel_lobby_guide.h"
 #include "rules/mode/ingame_mission.h"
 #include "support/log_capture.h"
 #include "support/played_game.h"
@@ -97,6 +98,12 @@ class FrontEnd : public PlayedGame {
     driver->Wait(1);  // its window may still be bouncing in
     driver->Tap(handler);
     driver->Step(2);
+  }
+
+  void EnterLobbyAgain() {
+    SceneLoadingManager::Instance().ChangeScene(e_SceneType::Lobby);
+    ASSERT_TRUE(Await([] { return IsIn(e_SceneType::Lobby); }));
+    driver->Wait(2);
   }
 
   void PlayTutorial() {
@@ -221,7 +228,8 @@ TEST_F(FrontEnd, ALeadersNameTooLongForTheBarIsCutShort) {
 TEST_F(FrontEnd, EighthVisitAsksForHelpAndBackKeyAsksBeforeQuitting) {
   OpenLobby({{"HelpUsCnt", "6"}});
   EXPECT_THAT(driver->Labels(), IsSupersetOf({"No Season", "No. ?", "(0%)", "---", "No ranker"}));
-  LobbyScene::Instance().SetLobbyGuide();
+  EXPECT_THAT(driver->Popups(), IsEmpty());
+  EnterLobbyAgain();
   EXPECT_THAT(driver->Popups(), ElementsAre("NoticeOk"));
   EXPECT_EQ(Prefs::GetInt("HelpUsCnt"), 0);
   EXPECT_EQ(Prefs::GetInt("HelpUsMax"), 10);
@@ -233,6 +241,23 @@ TEST_F(FrontEnd, EighthVisitAsksForHelpAndBackKeyAsksBeforeQuitting) {
   EXPECT_THAT(driver->Popups(), ElementsAre("ClientExit"));
   Press("OnClicked_Exit");
   EXPECT_TRUE(Application::IsQuitting());
+}
+
+// The pages check the guide as they settle, the collection page too; only entering the lobby is a visit.
+TEST_F(FrontEnd, OnlyEntriesIntoTheLobbyCountAsVisits) {
+  OpenLobby();
+  for (const int guide : {1, Panel_LobbyGuide::kCollectMode}) {
+    SCOPED_TRACE(guide);
+    MyPlayerPrefs::SetLobbyGuide(guide);
+    Prefs::SetInt("HelpUsCnt", 0);
+    EnterLobbyAgain();
+    EXPECT_EQ(Prefs::GetInt("HelpUsCnt"), 1);
+    Press("OnClicked_HometoCollection");
+    driver->Wait(2);
+    Press("OnClicked_CollectiontoHome");
+    driver->Wait(2);
+    EXPECT_EQ(Prefs::GetInt("HelpUsCnt"), 1);
+  }
 }
 
 TEST_F(FrontEnd, NicknameIsCountedInCharactersWithoutBlanks) {
