@@ -16,6 +16,9 @@
 #include "engine/platform/application.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/sqlite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/ui_input.h"
 #include "frontend/lobby/lobby_scene.h"
 #include "frontend/lobby/panel_lobby_guide.h"
 #include "rules/mode/ingame_mission.h"
@@ -274,6 +277,39 @@ TEST_F(FrontEnd, NicknameIsCountedInCharactersWithoutBlanks) {
   EXPECT_EQ(MyPlayerPrefs::NickName(), "별빛하늘");
   EXPECT_THAT(driver->Popups(), ElementsAre("LobbyAcc_Infinite"));
   EXPECT_THAT(driver->Labels(), Not(Contains("Tester")));
+}
+
+// The sound and music switches show their state by their off-marks; a press darkens other buttons only.
+TEST_F(FrontEnd, TheAccountsSwitchesKeepTheirColourWhilePressed) {
+  OpenLobby();
+  Press("OnClicked_AccountInfo");
+  driver->Wait(1);
+  const PopupBase& account = *PopupScene::Instance().GetActivePopup(E_Popup::LobbyAcc_Infinite);
+  struct Case {
+    const char* handler;
+    bool tinted;
+  };
+  for (const Case& test :
+       {Case{"OnClicked_Sound", false}, Case{"OnClicked_Music", false}, Case{"OnClicked_Support", true}}) {
+    SCOPED_TRACE(test.handler);
+    const std::vector<UiInput::Reachable> buttons = UiInput::ReachableButtons();
+    const auto button = std::ranges::find(buttons, test.handler, &UiInput::Reachable::handler);
+    ASSERT_NE(button, buttons.end());
+    const Sprite* plate = nullptr;
+    for (const Button* candidate : account.GetNode().GetAllInChildren<Button>()) {
+      if (candidate->handler.name == test.handler) plate = candidate->GetNode().Get<Sprite>();
+    }
+    ASSERT_NE(plate, nullptr);
+    const Color resting = plate->GetColor();
+    driver->Down(button->point);
+    driver->Step();
+    EXPECT_EQ(plate->GetColor() != resting, test.tinted);
+    driver->Up();
+    driver->Step(2);
+    EXPECT_EQ(plate->GetColor(), resting);
+    PopupScene::Instance().Close(E_Popup::AccountSupport);
+    driver->Wait(1);
+  }
 }
 
 TEST_F(FrontEnd, ChoosingALanguageRebuildsTheLobbyInIt) {
