@@ -1,10 +1,18 @@
+#include "core/net/error_code.h"
+#include "core/state/my_player_prefs.h"
 #include "data/game_value.h"
+#include "data/table_manager.h"
+#include "engine/text/text_layout.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widget.h"
+#include "frontend/popups/notice_popups.h"
 #include "ingame/popups/popup_pause.h"
 #include "support/played_game.h"
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 namespace {
@@ -73,6 +81,54 @@ TEST_F(Popups, SystemMessagesTakeTurns) {
   EXPECT_THAT(driver->Labels(), Contains("first"));
   driver->Wait(6);
   EXPECT_THAT(driver->Labels(), Contains("second"));
+}
+
+// Whole at the label's own size: no line hangs out of its box and no word is broken.
+bool FitsUnshrunk(Label& label) {
+  const TextFormat format{.font_size = static_cast<float>(label.FontSize()),
+                          .max_width = label.Width(),
+                          .markup = label.Markup(),
+                          .bold = label.GetFontStyle() == FontStyle::Bold};
+  const TextLayout layout = TextLayout::Of(label.Text(), format);
+  return !layout.splits_word && layout.size.y - (TextLayout::kLineHeight - 1.0f) * format.font_size <= label.Height();
+}
+
+TEST_F(Popups, AServerNoticeShowsTheTextOfItsCodeWholeInEveryLanguage) {
+  const auto show = [](int code, bool failed) -> Label& {
+    failed ? Stack().OpenFailNotice("rank/record", code) : Stack().OpenErrorNotice("rank/record", code, {});
+    return *static_cast<PopupNotice*>(Stack().GetActivePopup(E_Popup::Notice))->lable_Msg;
+  };
+  struct Case {
+    E_Language language;
+    int code;
+    std::string text;
+  };
+  const Case cases[] = {
+      {E_Language::Kor, ToInt(E_ErrorCode::User_Forbidden_Words), "사용할 수 없는 단어가 들어 있어요."},
+      {E_Language::Jpn, ToInt(E_ErrorCode::User_Forbidden_Words), "使用できない言葉が含まれています。"},
+      {E_Language::Eng, ToInt(E_ErrorCode::Item_Invalid_Type), "This kind of item cannot be used."},
+  };
+  for (const Case& test : cases) {
+    MyPlayerPrefs::SetLanguage(test.language);
+    for (const bool failed : {false, true}) {
+      EXPECT_EQ(show(test.code, failed).Text(), test.text);
+      Stack().CloseAll(false);
+    }
+  }
+
+  for (int language = 0; language < ToInt(E_Language::Max); ++language) {
+    MyPlayerPrefs::SetLanguage(static_cast<E_Language>(language));
+    for (const EnumMember& code : EnumMembers<E_ErrorCode>()) {
+      if (code.value == ToInt(E_ErrorCode::Max)) continue;
+      SCOPED_TRACE(testing::Message() << EnumName(static_cast<E_Language>(language)) << " " << code.name);
+      Label& message = show(code.value, true);
+      EXPECT_THAT(message.Text(), Not(IsEmpty()));
+      EXPECT_EQ(message.Text(), TableManager::Instance().GetString(code.value));
+      EXPECT_THAT(message.Text(), Not(HasSubstr(code.name)));
+      EXPECT_TRUE(FitsUnshrunk(message)) << message.Text();
+      Stack().CloseAll(false);
+    }
+  }
 }
 
 }  // namespace
