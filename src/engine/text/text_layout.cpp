@@ -10,9 +10,6 @@
 
 namespace {
 
-// From a line's top to its base line, in font sizes; it centres the capitals in the line.
-constexpr float kAscent = 0.975f;
-
 struct Character {
   PlacedGlyph glyph;
   size_t offset;  // in the text
@@ -70,7 +67,7 @@ size_t LineLength(std::span<const Character> rest, float max_width) {
 void AddLine(std::span<const Character> line, const TextFormat& format, TextLayout& layout) {
   float width = 0.0f;
   for (const Character& c : line) width += c.advance;
-  Vec2 pen(-width * format.alignment, -layout.size.y - kAscent * format.font_size);
+  Vec2 pen(-width * format.alignment, -layout.size.y - TextLayout::kAscent * format.font_size);
   for (const Character& c : line) {
     if (!IsBlank(c)) layout.glyphs.emplace_back(c.glyph).origin = pen;
     pen.x += c.advance;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawable.h"
+#include "engine/render/screen.h"
 #include "engine/text/markup.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/label.h"
@@ -48,6 +50,48 @@ TEST(Label, ShrinksToFitRatherThanSplitAWord) {
   label.SetText("Extraordinary");
   EXPECT_EQ(label.ProcessedText(), "Extraordinary");
   EXPECT_LE(label.PrintedSize().x, 120);
+}
+
+// The quad of a label's only glyph, in layout units and in texels of its page.
+struct GlyphQuad {
+  Rect area;
+  Vec2 texels;
+};
+
+GlyphQuad DrawnGlyph(int font_size, std::string_view text) {
+  Node& node = Node::Create();
+  node.SetLocalScale(1 / kLayoutUnitsPerWorldUnit);
+  auto& label = node.Add<Label>();
+  label.SetOverflow(Overflow::ResizeFreely);
+  label.SetPivot(Pivot::Top);
+  label.SetFontSize(font_size);
+  label.SetText(text);
+  DrawList list;
+  label.Draw(list, DrawState::Of(node));
+  EXPECT_EQ(list.vertices.size(), 4u) << text;
+  GlyphQuad quad{{Vec2(1e9f), Vec2(-1e9f)}, {}};
+  Vec2 uv_min(1e9f), uv_max(-1e9f);
+  for (const Vertex& vertex : list.vertices) {
+    const Vec2 point = Vec2(vertex.position) * kLayoutUnitsPerWorldUnit;
+    quad.area = {glm::min(quad.area.min, point), glm::max(quad.area.max, point)};
+    uv_min = glm::min(uv_min, vertex.uv);
+    uv_max = glm::max(uv_max, vertex.uv);
+  }
+  quad.texels = (uv_max - uv_min) * Vec2(list.items.front().texture->Size());
+  return quad;
+}
+
+// A glyph at twice its label's size is the glyph of a label twice as large, made at that size and not stretched, and
+// it stands on the bottom of its line, one font size below the top, as the larger label's glyph does.
+TEST(Label, AScaledGlyphIsMadeAtItsSizeAndStandsOnTheLineBottom) {
+  const GlyphQuad scaled = DrawnGlyph(40, "[200]I");
+  const GlyphQuad large = DrawnGlyph(80, "I");
+  EXPECT_EQ(scaled.texels, large.texels);
+  EXPECT_EQ(scaled.area.max - scaled.area.min, scaled.texels);
+  for (const auto& [a, b] : {std::pair{scaled.area.min, large.area.min}, std::pair{scaled.area.max, large.area.max}}) {
+    EXPECT_NEAR(a.x, b.x, 1e-3f);
+    EXPECT_NEAR(a.y + 40, b.y + 80, 1e-3f) << "from the line's bottom";
+  }
 }
 
 }  // namespace
