@@ -4,7 +4,8 @@
 //
 //   velthorn-levels [GAMES] [game options]     e.g. velthorn-levels 200 --seed 1 --pref TapRotationOn=0
 //
-// The games take the seeds from --seed (1 when absent) upwards.
+// The games take the seeds from --seed (1 when absent) upwards. Unless --set names a ranking host, they talk to one of
+// this process's own, where nothing listens.
 #include <fmt/core.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +22,7 @@
 
 #include "app/start_up.h"
 #include "driver/driver.h"
+#include "driver/own_host.h"
 #include "driver/round_view.h"
 #include "engine/base/log.h"
 #include "rules/engine/client_user.h"
@@ -156,7 +158,8 @@ int main(int argc, char** argv) {
     ++argv;
   }
   constexpr const char* kDescription = "Plays endless games with the bot and prints the levels at which they end.";
-  return RunProgram(kDescription, argc, argv, [games](const Options& options) {
+  return RunProgram(kDescription, argc, argv, [games](const Options& given) {
+    const Options options = OnOwnRankingHost(given);
     const uint64_t first = options.seed.value_or(1);
     const int jobs = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 4, 1, 4);
     std::vector<Result> results;
