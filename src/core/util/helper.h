@@ -136,6 +136,14 @@ class Helper {
     return GetComponent<T>(FindChildren(root, name));
   }
 
+  // Adds to `destination` a component of the original's own class with every field copied, its references still to
+  // what the original's lead to. Null for a class that is not copied (Component::kCopies).
+  template <class T>
+  static T* CopyComponent(const T* component, std::same_as<Node> auto* destination) {
+    if (!component || !destination) return nullptr;
+    return dynamic_cast<T*>(destination->AddCopy(*component));
+  }
+
   // Board scopes. An entry is a width and a height: -1 is the whole line, n reaches n / 2 cells to each side.
 
   // The codes of the cells that the entries cover around the centre, each once. Also records the edges that they cross.
