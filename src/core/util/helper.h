@@ -59,6 +59,7 @@ class Helper {
   // Sprites. An empty name changes nothing; a name that the atlas lacks shows the sprite "000".
 
   static void SetSprite(Sprite* sprite, std::string_view sprite_name);
+  // An atlas that the template cache has is the one to look in; any other name is left out.
   static void SetSprite(Sprite* sprite, std::string_view atlas_name, std::string_view sprite_name);
 
   // Parsing. An empty text gives zero; any other that does not fit throws ParseError.
