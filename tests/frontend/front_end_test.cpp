@@ -16,6 +16,8 @@
 #include "engine/platform/application.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/sqlite.h"
+#include "engine/ui/widget.h"
+#include "frontend/lobby/account_popups.h"
 #include "frontend/lobby/lobby_scene.h"
 #include "rules/mode/ingame_mission.h"
 #include "support/log_capture.h"
@@ -256,6 +258,9 @@ TEST_F(FrontEnd, ChoosingALanguageRebuildsTheLobbyInIt) {
   Press("OnClicked_AccountInfo");
   Press("OnClicked_Language");
   EXPECT_THAT(driver->Labels(), IsSupersetOf({"English", "Français", "日本語"}));
+  // The list lies just above its window, whatever other panels the popup has.
+  const auto& popup = dynamic_cast<PopupSelectLanguage&>(*PopupScene::Instance().LastPopup());
+  EXPECT_EQ(popup.panel_GridParent->Depth(), popup.panel_Main->Depth() + 1);
   driver->TapAt({0, -38});
   Press("OnClicked_Ok");
   driver->Wait(3);
