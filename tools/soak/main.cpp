@@ -1,5 +1,6 @@
 // Plays one long random game and fails at its first fault; `velthorn-soak stages` lists the shipped stages instead, in
-// the form in which a game's report names the stages that it started.
+// the form in which a game's report names the stages that it started. Unless --set names a ranking host, the game talks
+// to one of this process's own, where nothing listens.
 //
 //   velthorn-soak [stages] [game options]     e.g. velthorn-soak --seed 7 --data-dir /tmp/soak
 #include <fmt/core.h>
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "app/start_up.h"
+#include "driver/own_host.h"
 #include "soak.h"
 
 namespace {
@@ -29,7 +31,8 @@ int main(int argc, char** argv) {
       "Plays one long random game of Velthorn without a window and fails at the first fault. The seed chooses the "
       "game. With `stages` first, lists the shipped stages.";
   int status = EXIT_SUCCESS;
-  const int ran = RunProgram(kDescription, argc, argv, [&](const Options& options) {
+  const int ran = RunProgram(kDescription, argc, argv, [&](const Options& given) {
+    const Options options = OnOwnRankingHost(given);
     if (list_stages) {
       for (const std::string& stage : ShippedStageNames(options)) fmt::print("{}\n", stage);
       return;
