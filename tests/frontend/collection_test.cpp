@@ -1,4 +1,5 @@
 // The lobby's collection page and the buy popups, played by touch over a collection of the test's own.
+#include "core/state/my_account.h"
 #include "core/state/my_collection.h"
 #include "core/state/my_player_prefs.h"
 #include "data/records/meta.h"
@@ -15,7 +16,10 @@
 #include "frontend/lobby/page_collect.h"
 #include "frontend/lobby/page_home.h"
 #include "frontend/lobby/panel_lobby_guide.h"
-#include "frontend/popups/buy_popups.h"
+#include "frontend/popups/popup_buy_coin.h"
+#include "frontend/popups/popup_buy_confirm.h"
+#include "frontend/popups/popup_buy_detail.h"
+#include "frontend/popups/popup_not_enough_coin.h"
 #include "support/played_game.h"
 
 namespace {
@@ -411,6 +415,20 @@ TEST_F(BuyPopups, TheShopWindowKeepsItsPartsOffItsRim) {
     if (part->GetNode().IsInside(close)) continue;
     EXPECT_TRUE(Inside(Area(*part), inside)) << part->GetNode().Name();
   }
+}
+
+// The window is made once; it speaks the language that was chosen since.
+TEST_F(BuyPopups, TheShortWalletSpeaksTheLanguageChosenSinceItWasMade) {
+  OpenPage();
+  PopupScene::Instance().OpenNotEnoughCoin(true);
+  driver->Wait(0.5);
+  EXPECT_THAT(driver->Labels(), Contains("You do not have enough coins."));
+  PopupScene::Instance().CloseAll(false);
+
+  MyAccount::SetLanguage(E_Language::Fra);
+  PopupScene::Instance().OpenNotEnoughCoin(true);
+  driver->Wait(0.5);
+  EXPECT_THAT(driver->Labels(), Contains("Vous n'avez pas assez de pièces."));
 }
 
 TEST_F(BuyPopups, TheCoinHintLeadsAwayFromEveryPopup) {

@@ -1,7 +1,10 @@
 #include "engine/tween/tween_components.h"
 #include "frontend/layout/frontend_layout.h"
 #include "frontend/layout/frontend_parts.h"
-#include "frontend/popups/buy_popups.h"
+#include "frontend/popups/popup_buy_coin.h"
+#include "frontend/popups/popup_buy_confirm.h"
+#include "frontend/popups/popup_buy_detail.h"
+#include "frontend/popups/popup_not_enough_coin.h"
 #include "ingame/popups/layout/popup_frame.h"
 
 using namespace kit;

@@ -9,9 +9,9 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "frontend/lobby/lobby_scene.h"
-#include "frontend/popups/buy_popups.h"
 #include "frontend/popups/message_popups.h"
 #include "frontend/popups/notice_popups.h"
+#include "frontend/popups/popup_not_enough_coin.h"
 #include "ingame/ingame_scene.h"
 #include "ingame/popups/panel_sys_msg.h"
 
