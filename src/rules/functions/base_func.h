@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/types/pos.h"
+#include "data/enums.h"
 #include "engine/scene/handle.h"
 
 class BaseDol;
@@ -18,6 +19,9 @@ class BaseFunc {
  public:
   // The function that a stone's i_PostIndex names, set up; null when it names none.
   static std::unique_ptr<BaseFunc> Create(int post_index, BaseDol* parent, PlayerBoard* board);
+
+  // The kind of function that an index names.
+  static E_FuncLinkType KindOf(int post_index);
 
   virtual ~BaseFunc() = default;
 
