@@ -93,6 +93,7 @@ void BaseTile::SetTile(std::string_view tile_id) {
   b_Broken = TableInfo->b_Break;
   CurAbility = AbilityOf(*TableInfo);
   SetSprite(TableInfo->s_Atlas, TableInfo->s_Resource);
+  if (button) button->SetNormalSprite(TableInfo->s_Resource);
   SetSize(GameManager::TileSize, GameManager::TileSize);
   SetDepths();
   if (IsEmptyTile()) {

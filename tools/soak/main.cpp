@@ -1,6 +1,7 @@
 // Plays one long random game and fails at its first fault; `velthorn-soak stages` lists the shipped stages instead, in
 // the form in which a game's report names the stages that it started, and `velthorn-soak unexercised SUMMARY` names
-// the mechanisms that no game of a summary exercised, and fails when there are any.
+// the mechanisms that no game of a summary exercised, and fails when there are any. Unless --set names a ranking host,
+// the game talks to one of this process's own, where nothing listens.
 //
 //   velthorn-soak [stages | unexercised SUMMARY] [game options]     e.g. velthorn-soak --seed 7 --data-dir /tmp/soak
 #include <fmt/core.h>
@@ -14,6 +15,7 @@
 #include <string_view>
 
 #include "app/start_up.h"
+#include "driver/own_host.h"
 #include "soak.h"
 
 namespace {
@@ -44,7 +46,8 @@ int main(int argc, char** argv) {
       "game. With `stages` first, lists the shipped stages; with `unexercised SUMMARY`, names the mechanisms that no "
       "game of that summary exercised.";
   int status = EXIT_SUCCESS;
-  const int ran = RunProgram(kDescription, argc, argv, [&](const Options& options) {
+  const int ran = RunProgram(kDescription, argc, argv, [&](const Options& given) {
+    const Options options = OnOwnRankingHost(given);
     if (list_stages) {
       for (const std::string& stage : ShippedStageNames(options)) fmt::print("{}\n", stage);
       return;
