@@ -27,6 +27,7 @@
 #include "core/util/fx_json.h"
 #include "data/ingame_data.h"
 #include "data/records/pieces.h"
+#include "data/table_manager.h"
 #include "driver/driver.h"
 #include "driver/round_view.h"
 #include "driver/shipped_stages.h"
@@ -48,6 +49,7 @@
 #include "rules/mode/base_game_mode.h"
 #include "rules/mode/ingame_mission.h"
 #include "rules/mode/ingame_timer.h"
+#include "soak/exercise.h"
 
 namespace {
 
@@ -92,6 +94,7 @@ class Player final {
   Player(Options options, std::mt19937_64::result_type seed)
       : random_(seed), driver_(std::move(options)), stages_(StagesToStart()) {
     if (stages_.empty()) throw Fault("no stage was found");
+    driver_.SetFrameWatch([this] { exercise_.Watch(); });
   }
 
   void Play(int actions) {
@@ -156,8 +159,9 @@ class Player final {
 
  public:
   std::string Played() const {
-    return fmt::format("{} refused, {} placed, {} rounds ended, {} rests checked, scenes {}, stages {}", refused_,
-                       placed_, ended_.size(), agreements_, fmt::join(scenes_, " "), fmt::join(played_, " "));
+    return fmt::format("{} refused, {} placed, {} rounds ended, {} rests checked, scenes {}, exercised {}, stages {}",
+                       refused_, placed_, ended_.size(), agreements_, fmt::join(scenes_, " "),
+                       fmt::join(exercise_.Done(), " "), fmt::join(played_, " "));
   }
 
  private:
@@ -386,6 +390,7 @@ class Player final {
   }
 
   std::mt19937_64 random_;
+  Exercise exercise_;  // before the driver, whose frames it watches
   Driver driver_;
   std::deque<std::string> trail_;
   std::vector<Stage> stages_;
@@ -420,6 +425,13 @@ std::vector<std::string> ShippedStageNames(Options options) {
   std::vector<std::string> names;
   for (const auto& [group, stage] : ShippedStages()) names.push_back(NameOf(stage.file, stage.id));
   return names;
+}
+
+std::vector<std::string> UnexercisedMechanisms(Options options, std::string_view summary) {
+  const Driver driver(std::move(options));
+  // The title has not read them yet.
+  TableManager::Instance().Init();
+  return Unexercised(ExpectedMechanisms(), summary);
 }
 
 SoakReport Soak(Options options, int actions) {
