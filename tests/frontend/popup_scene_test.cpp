@@ -2,6 +2,9 @@
 #include "core/state/my_player_prefs.h"
 #include "data/game_value.h"
 #include "data/table_manager.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
@@ -72,6 +75,38 @@ TEST_F(Popups, BlockWhatLiesUnderThem) {
   EXPECT_THAT(driver->Buttons(), Not(Contains("OnClicked_Pause")));
   driver->TapAt({0, 600});
   EXPECT_THAT(driver->Popups(), ElementsAre("ServerConnecting"));
+}
+
+class DimmedPopups : public Popups {
+ protected:
+  ~DimmedPopups() override { Renderer::ReleaseContext(); }
+
+  // Red, green and blue added up, at a point in layout units.
+  static float Brightness(Vec2 point) {
+    constexpr IVec2 kPicture = {450, 800};
+    const Color color = Renderer::Capture(kPicture).At(static_cast<int>(kPicture.x * (0.5f + point.x / kScreenSize.x)),
+                                                       static_cast<int>(kPicture.y * (0.5f - point.y / kScreenSize.y)));
+    return color.r + color.g + color.b;
+  }
+
+  std::unique_ptr<Window> window = Window::OpenOffscreen();
+};
+
+// A window under another one is dimmed like the scene, and a touch on it only reaches the back layer.
+TEST_F(DimmedPopups, TheBackLayerLiesUnderTheTopWindow) {
+  constexpr Vec2 kOnThePauseWindowOnly{-300, 300};
+  Stack().Open(E_Popup::Pause);
+  driver->Wait(1);
+  const float undimmed = Brightness(kOnThePauseWindowOnly);
+  EXPECT_THAT(driver->Buttons(), Contains("OnClicked_Home"));
+
+  Stack().OpenNoticeOk("Hello", {});
+  driver->Wait(1);
+  EXPECT_LT(Brightness(kOnThePauseWindowOnly), 0.6f * undimmed);
+  EXPECT_THAT(driver->Buttons(), Not(Contains("OnClicked_Home")));
+  driver->TapAt(kOnThePauseWindowOnly);
+  EXPECT_THAT(driver->Popups(), ElementsAre("Pause"));
+  EXPECT_NEAR(Brightness(kOnThePauseWindowOnly), undimmed, 0.05f);
 }
 
 TEST_F(Popups, SystemMessagesTakeTurns) {

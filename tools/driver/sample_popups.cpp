@@ -7,8 +7,11 @@
 #include "data/table_manager.h"
 #include "driver/driver.h"
 #include "engine/scene/world.h"
-#include "frontend/popups/buy_popups.h"
 #include "frontend/popups/notice_popups.h"
+#include "frontend/popups/popup_buy_coin.h"
+#include "frontend/popups/popup_buy_confirm.h"
+#include "frontend/popups/popup_buy_detail.h"
+#include "frontend/popups/popup_not_enough_coin.h"
 #include "frontend/popups/popup_scene.h"
 
 namespace {

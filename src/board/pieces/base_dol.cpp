@@ -126,6 +126,8 @@ int BaseDol::FuncApply() {
 
 int BaseDol::FuncApplyCount() const { return FuncInfo ? FuncInfo->i_ApplyCount : 0; }
 
+std::string BaseDol::FuncDolInPlace() const { return FuncInfo ? FuncInfo->GetDolInPlace() : ""; }
+
 // The capsule
 
 void BaseDol::SetCapsuleInfo(std::string_view capsule_id, bool is_create) {

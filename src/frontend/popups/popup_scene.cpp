@@ -9,9 +9,9 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "frontend/lobby/lobby_scene.h"
-#include "frontend/popups/buy_popups.h"
 #include "frontend/popups/message_popups.h"
 #include "frontend/popups/notice_popups.h"
+#include "frontend/popups/popup_not_enough_coin.h"
 #include "ingame/ingame_scene.h"
 #include "ingame/popups/panel_sys_msg.h"
 
@@ -132,6 +132,12 @@ bool PopupScene::IsActiveBlocking() const { return sp_Back && sp_Back->IsShown()
 void PopupScene::SetBlockActive(bool active) {
   if (!sp_Back) return;
   sp_Back->SetShown(active);
+  // Just under the top popup, the back layer dims and blocks the windows below it along with the scene.
+  Panel* layer = sp_Back->GetNode().GetInParents<Panel>();
+  if (layer && layer != panel_Root.Get()) {
+    const PopupBase* top = LastPopup();
+    layer->SetDepth(top && top->panel_Main ? top->panel_Main->Depth() - 1 : panel_Root->Depth());
+  }
   if (!active || !LastPopup()) return;
 
   label_ClickClose->SetShown(LastPopup()->IsBgClickedClose);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/types/pos.h"
 #include "engine/scene/handle.h"
@@ -26,6 +27,9 @@ class BaseFunc {
 
   // Answers the applications left.
   virtual int ApplyInfo(POS /*cur_pos*/) { return --i_ApplyCount; }
+
+  // The stone that takes the cell once the last application has removed this function's own; none for most kinds.
+  virtual std::string GetDolInPlace() const { return {}; }
 
   // For the stone's death effect.
   virtual int GetEffectParam() { return i_effectParam; }
