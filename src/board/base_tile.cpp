@@ -92,6 +92,8 @@ void BaseTile::SetTile(std::string_view tile_id) {
   b_Broken = TableInfo->b_Break;
   CurAbility = AbilityOf(*TableInfo);
   SetSprite(TableInfo->s_Atlas, TableInfo->s_Resource);
+  // The button rests on the picture that the tile shows, the blank one where its atlas lacks the tile's.
+  if (button && sprite) button->SetNormalSprite(sprite->SpriteName());
   SetSize(GameManager::TileSize, GameManager::TileSize);
   SetDepths();
   if (IsEmptyTile()) SetActive(true);
