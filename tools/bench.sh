@@ -114,7 +114,7 @@ bench_window() {
   xdotool search --name "^Velthorn$" windowfocus --sync mousemove --window %1 "$(window_x "${play_button[0]}")" \
     "$(window_y "${play_button[1]}")" click 1 >/dev/null 2>&1
   sleep 10
-  figure "processor, game at rest, % of a core" "$(processor_share "$game" 10)" 100
+  figure "processor, new endless game at rest, % of a core" "$(processor_share "$game" 10)" 5
   game_memory=$(resident "$game")
   figure "resident memory in a game, MB (bare: $bare_memory)" "$game_memory" \
     "$(awk -v b="$bare_memory" 'BEGIN { printf "%.1f", b + 50 }')"

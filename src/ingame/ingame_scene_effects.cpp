@@ -130,9 +130,10 @@ UIDrawSpriteFx* IngameScene::PlayEffectBadPlasma(Vec3 start, Vec3 end, Action ar
 void IngameScene::PlayEffectLineClear(int slot, int points) {
   if (slot != BaseGameMode::kSelectSlot && slot != BaseGameMode::kRandomSlot) return;
   const Handle<Node> token = panel_Effect->GetSkillPoint();
-  const Node* count = token ? token->FindChild("Label_Count") : nullptr;
+  const Node* count_node = token ? token->FindChild("Label_Count") : nullptr;
+  Label* count = count_node ? count_node->Get<Label>() : nullptr;
   if (!count) return;
-  count->Get<Label>()->SetText(std::to_string(points));
+  count->SetText(std::to_string(points));
 
   const E_TrailPoint goal =
       slot == BaseGameMode::kSelectSlot ? E_TrailPoint::SelectSkillUI : E_TrailPoint::RandomSkillUI;

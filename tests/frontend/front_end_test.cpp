@@ -19,6 +19,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_input.h"
+#include "engine/ui/widget.h"
+#include "frontend/lobby/account_popups.h"
 #include "frontend/lobby/lobby_scene.h"
 #include "frontend/lobby/panel_lobby_guide.h"
 #include "rules/mode/ingame_mission.h"
@@ -317,6 +319,9 @@ TEST_F(FrontEnd, ChoosingALanguageRebuildsTheLobbyInIt) {
   Press("OnClicked_AccountInfo");
   Press("OnClicked_Language");
   EXPECT_THAT(driver->Labels(), IsSupersetOf({"English", "Français", "日本語"}));
+  // The list lies just above its window, whatever other panels the popup has.
+  const auto& popup = dynamic_cast<PopupSelectLanguage&>(*PopupScene::Instance().LastPopup());
+  EXPECT_EQ(popup.panel_GridParent->Depth(), popup.panel_Main->Depth() + 1);
   driver->TapAt({0, -38});
   Press("OnClicked_Ok");
   driver->Wait(3);

@@ -5,6 +5,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/scene/template.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
@@ -67,6 +68,43 @@ TEST_F(Popups, RunTheirCallbackOnlyWhenThePlayerClosesThem) {
   driver->Tap("OnClicked_Close");
   EXPECT_EQ(closed, 3);
   EXPECT_FALSE(Stack().IsActiveBlocking());
+}
+
+// A window whose popup was added beside its template, so that a new copy of the template lacks it.
+class AddedWindow final : public PopupBase {
+ public:
+  int shade = 0;
+};
+
+const Template kBareWindow("BareWindow", [](Node& node) { node.Add<Panel>(); });
+
+TEST_F(Popups, ACopyThatLacksItsPopupTakesACopyOfTheTemplatesOwn) {
+  E_Popup kind = E_Popup::GameEnd_Score;
+  while (std::ranges::any_of(Stack().list_Popup, [&](const PopupBase* popup) { return popup->PopupType == kind; })) {
+    kind = static_cast<E_Popup>(ToInt(kind) + 1);
+  }
+  ASSERT_NE(kind, E_Popup::Max);
+  Node& window = Stack().tr_Center->AddChild(kBareWindow);
+  auto& added = window.Add<AddedWindow>();
+  added.PopupType = kind;
+  added.IsBgClickedClose = false;
+  added.shade = 7;
+  Stack().list_Popup.push_back(&added);
+  Stack().Init();
+
+  EXPECT_EQ(Stack().Open(kind), &added);
+  PopupBase* copy = Stack().Open(kind);
+  ASSERT_NE(copy, nullptr);
+  ASSERT_NE(copy, &added);
+  EXPECT_NE(&copy->GetNode(), &window);
+  const auto* same_class = dynamic_cast<const AddedWindow*>(copy);
+  ASSERT_NE(same_class, nullptr);
+  EXPECT_EQ(same_class->shade, 7);
+  EXPECT_EQ(copy->PopupType, kind);
+  EXPECT_FALSE(copy->IsBgClickedClose);
+  EXPECT_EQ(copy->panel_Main.Get(), copy->GetNode().Get<Panel>());
+  EXPECT_EQ(copy->panel_Main->Depth(), GameValue::POPUP_DEPTH() + 20);
+  EXPECT_EQ(Stack().LastPopup(), copy);
 }
 
 TEST_F(Popups, BlockWhatLiesUnderThem) {

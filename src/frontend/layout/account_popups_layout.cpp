@@ -90,7 +90,8 @@ void BuildLanguageRow(Node& row, Handler handler) {
 
 void BuildSelectLanguage(Node& node, PopupSelectLanguage& popup) {
   Node& window = AddClosableWindow(node, popup, "UI_Language_Title", {700, 1140});
-  auto& grid = AddGroup(window, "Grid", {0, 64}).Add<Grid>();
+  popup.panel_GridParent = AddPanel(window, "Panel_Grid", 0, {0, 64});
+  auto& grid = AddGroup(popup.panel_GridParent->GetNode(), "Grid").Add<Grid>();
   grid.arrangement = Grid::Arrangement::Vertical;
   grid.cell_size = {600, 102};
   grid.pivot = Pivot::Center;

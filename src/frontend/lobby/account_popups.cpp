@@ -171,6 +171,7 @@ bool LanguageList::Apply() const {
 
 void PopupSelectLanguage::Open(int CurPopupCount, Action _callBackClose) {
   PopupBase::Open(CurPopupCount, std::move(_callBackClose));
+  if (panel_GridParent) panel_GridParent->SetDepth(panel_Main->Depth() + 1);
   list.Show();
 }
 

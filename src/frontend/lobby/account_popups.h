@@ -75,6 +75,7 @@ class PopupSelectLanguage final : public PopupBase {
   void OnClicked_Ok();
 
   LanguageList list;
+  Handle<Panel> panel_GridParent;  // the list's, just above the window
 };
 
 // The same choice as a panel.

@@ -143,7 +143,7 @@ void LobbyScene::ShowGuide() {
 }
 
 void LobbyScene::Esc() {
-  if (auto* picker = GetNode().GetInChildren<StagePicker>(true); picker && picker->GetSelectStage()) {
+  if (auto* picker = GetNode().GetInChildren<StagePicker>(true); picker && picker->IsStageSelectOn) {
     return picker->OnClicked_StageSelectOnOff();
   }
   BasePage* page = page_CoverFollow->GetCurrentPage();

@@ -72,7 +72,17 @@ PopupBase* PopupScene::TakeFree(E_Popup kind) {
     if (!popup->IsShown()) return popup;
   }
 
-  PopupBase* copy = tr_Center->AddChild(*pool.front()->GetNode().Source()).Get<PopupBase>();
+  const PopupBase* original = pool.front();
+  const Template* source = original->GetNode().Source();
+  if (!source) return nullptr;
+  Node& clone = tr_Center->AddChild(*source);
+  PopupBase* copy = clone.Get<PopupBase>();
+  // A window whose popup was added to it beside its template takes a copy of that popup.
+  if (!copy) copy = Helper::CopyComponent(original, &clone);
+  if (!copy) {
+    clone.Destroy();
+    return nullptr;
+  }
   copy->Init();
   return pool.emplace_back(copy);
 }

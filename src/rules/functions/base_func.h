@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/types/pos.h"
+#include "data/enums.h"
 #include "engine/scene/handle.h"
 
 class BaseDol;
@@ -19,6 +20,9 @@ class BaseFunc {
  public:
   // The function that a stone's i_PostIndex names, set up; null when it names none.
   static std::unique_ptr<BaseFunc> Create(int post_index, BaseDol* parent, PlayerBoard* board);
+
+  // The kind of function that an index names.
+  static E_FuncLinkType KindOf(int post_index);
 
   virtual ~BaseFunc() = default;
 
