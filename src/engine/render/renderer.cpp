@@ -3,7 +3,9 @@
 #include <stb_image_write.h>
 
 #include "engine/base/lasting.h"
+#include "engine/platform/settings.h"
 #include "engine/render/atlas.h"
+#include "engine/render/damage.h"
 #include "engine/render/frame.h"
 #include "engine/render/gl_device.h"
 
@@ -17,10 +19,35 @@ struct State {
     return *device;
   }
 
+  // Brings the kept picture to the prepared frame.
+  const Texture& DrawKept() {
+    if (!picture || picture->Size() != frame.surface_size) {
+      picture = Texture::MakeRenderTarget(frame.surface_size);
+      pending.AddWhole();
+    }
+    if (Settings::Get("redraw", "changed") == "whole") pending.AddWhole();
+    Device().Draw(frame, *picture, pending);
+    pending.Clear();
+    return *picture;
+  }
+
   Frame frame;
   Frame last_frame;
+  Damage change;   // from the last frame to this one
+  Damage pending;  // from the kept picture to this frame
+  std::shared_ptr<Texture> picture;
   std::optional<GlDevice> device;
 };
+
+// Bottom row first, as GL reads it, to top row first.
+Image Upright(IVec2 size, std::vector<uint8_t> rgba) {
+  Image image{size, std::move(rgba)};
+  const int stride = size.x * 4;
+  for (int top = 0, bottom = size.y - 1; top < bottom; ++top, --bottom) {
+    std::swap_ranges(&image.rgba[top * stride], &image.rgba[top * stride] + stride, &image.rgba[bottom * stride]);
+  }
+  return image;
+}
 
 // The share of the view that a quad covers, were all of it inside.
 float Coverage(const Vertex* quad) {
@@ -45,26 +72,31 @@ bool Renderer::Prepare(IVec2 surface_size) {
   State& state = Lasting<State>();
   std::swap(state.frame, state.last_frame);
   state.frame.Record(surface_size);
-  return state.frame != state.last_frame;
+  state.change.Clear();
+  state.change.Add(state.last_frame, state.frame);
+  state.pending.Add(state.change, state.frame);
+  return !state.change.IsEmpty();
 }
 
 void Renderer::Draw() {
   State& state = Lasting<State>();
-  state.Device().Draw(state.frame, nullptr);
+  state.Device().Show(state.DrawKept());
 }
 
 Image Renderer::Capture(IVec2 surface_size) {
   Prepare(surface_size);
   State& state = Lasting<State>();
-  const auto target = Texture::MakeRenderTarget(surface_size);
-  state.Device().Draw(state.frame, target.get());
+  const Texture& picture = state.DrawKept();
+  return Upright(surface_size, state.Device().Read(picture));
+}
 
-  Image image{surface_size, state.Device().Read(*target)};
-  const int stride = surface_size.x * 4;
-  for (int top = 0, bottom = surface_size.y - 1; top < bottom; ++top, --bottom) {
-    std::swap_ranges(&image.rgba[top * stride], &image.rgba[top * stride] + stride, &image.rgba[bottom * stride]);
-  }
-  return image;
+Image Renderer::CaptureWhole() {
+  State& state = Lasting<State>();
+  const auto target = Texture::MakeRenderTarget(state.frame.surface_size);
+  Damage whole;
+  whole.AddWhole();
+  state.Device().Draw(state.frame, *target, whole);
+  return Upright(state.frame.surface_size, state.Device().Read(*target));
 }
 
 Renderer::Statistics Renderer::FrameStatistics() {
@@ -75,6 +107,7 @@ Renderer::Statistics Renderer::FrameStatistics() {
     for (const ImagePass& pass : view.passes) statistics.screens += 1.0f / (pass.shrink * pass.shrink);
   }
   for (size_t i = 0; i < frame.vertices.size(); i += 4) statistics.screens += Coverage(&frame.vertices[i]);
+  statistics.redrawn = Lasting<State>().change.Share(frame);
   return statistics;
 }
 
@@ -82,5 +115,7 @@ void Renderer::ReleaseContext() {
   State& state = Lasting<State>();
   state.frame = {};
   state.last_frame = {};
+  state.pending.AddWhole();
+  state.picture.reset();
   state.device.reset();
 }

@@ -16,22 +16,29 @@ struct Image {
   std::vector<uint8_t> rgba;
 };
 
+// The last picture is kept in a render target of its own, and a frame redraws only the parts of it whose drawing
+// changed (see damage.h). With the setting "redraw" at "whole", every frame is drawn whole.
 class Renderer {
  public:
   struct Statistics {
     int draw_calls = 0;
     float screens = 0.0f;  // the area drawn
+    float redrawn = 0.0f;  // the share of the screen that changed since the frame prepared before, 1 when whole
   };
 
   // Batches the scene for a surface of that many pixels, in which the screen is centred between black bars. False when
   // the picture would be the one of the last call, which then need not be drawn again.
   static bool Prepare(IVec2 surface_size);
 
-  // Draws the prepared frame into the window.
+  // Brings the kept picture to the prepared frame and copies it into the window.
   static void Draw();
 
-  // Prepares and draws off screen.
+  // Prepares, brings the kept picture to that frame and reads it.
   static Image Capture(IVec2 surface_size);
+
+  // Draws the prepared frame whole into a picture of its own and reads it; the kept one stays as it was. For comparing
+  // the two.
+  static Image CaptureWhole();
 
   // Of the prepared frame.
   static Statistics FrameStatistics();
