@@ -44,8 +44,13 @@ class Pacer final {
 void DrawIfChanged(Window& window) {
   const bool changed = Renderer::Prepare(window.PixelSize());
   if (!changed && !window.NeedsRedraw()) return;
-  Renderer::Draw();
-  window.Present();
+  // A picture that was lost or resized is swapped in whole, which also gives the back buffer the window's size.
+  if (window.PresentsParts() && !window.NeedsRedraw()) {
+    window.PresentParts(Renderer::DrawInPlace());
+  } else {
+    Renderer::Draw();
+    window.Present();
+  }
   // The start's length is measured up to this line.
   static bool shown = false;
   if (!std::exchange(shown, true)) Log::Info("First picture shown");

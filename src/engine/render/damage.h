@@ -9,18 +9,6 @@
 
 #include "engine/render/frame.h"
 
-// Surface pixels from the lower left, as the back end counts them; max is past the last pixel.
-struct PixelRect {
-  IVec2 min;
-  IVec2 max;
-
-  int Area() const { return (max.x - min.x) * (max.y - min.y); }
-  bool Overlaps(const PixelRect& other) const {
-    return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
-  }
-  bool operator==(const PixelRect&) const = default;
-};
-
 struct Damage {
   // Marks what changed from `last` to `next`, over what was marked already.
   void Add(const Frame& last, const Frame& next);
@@ -35,6 +23,6 @@ struct Damage {
   float Share(const Frame& frame) const;
 
   bool whole = false;
-  std::vector<PixelRect> rects;         // on the screen, not overlapping, a few
+  std::vector<PixelRect> rects;         // on the screen, in surface pixels from the lower left, apart, a few
   std::vector<const Texture*> targets;  // the views that draw into these are redrawn
 };

@@ -187,12 +187,12 @@ GlDevice::~GlDevice() {
   glDeleteBuffers(1, &index_buffer_);
 }
 
-void GlDevice::Draw(const Frame& frame, const Texture& surface, const Damage& damage) {
-  const bool whole = damage.whole || !IsSent(surface);
+bool GlDevice::Draw(const Frame& frame, const Texture* surface, const Damage& damage) {
+  const bool whole = damage.whole || (surface && !IsSent(*surface));
   time_ = frame.time;
   Upload(frame.vertices);
 
-  const Canvas canvas = CanvasOf(surface);
+  const Canvas canvas = surface ? CanvasOf(*surface) : Canvas{0, {}, frame.surface_size};
   const Canvas screen{canvas.framebuffer, frame.screen_origin, frame.screen_size};
   resent_ = false;
   if (!whole) {
@@ -229,6 +229,7 @@ void GlDevice::Draw(const Frame& frame, const Texture& surface, const Damage& da
 
   const auto has_passes = [](const Frame::View& view) { return !view.passes.empty(); };
   if (std::none_of(frame.views.begin(), frame.views.end(), has_passes)) scratch_.clear();
+  return whole || resent_;
 }
 
 void GlDevice::Show(const Texture& picture) {

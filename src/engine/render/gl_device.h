@@ -13,9 +13,10 @@ class GlDevice final {
   GlDevice(const GlDevice&) = delete;
   ~GlDevice();
 
-  // Into a render target. Where it holds a frame of its size from this device, only what the damage marks is drawn
-  // again; otherwise the whole.
-  void Draw(const Frame& frame, const Texture& surface, const Damage& damage);
+  // Into a render target, or the window's back buffer when there is none. Unless the damage is whole, the surface must
+  // hold the last frame, and only what the damage marks is drawn again; a render target that this device has not drawn
+  // into yet is drawn whole. Answers whether it drew the whole.
+  bool Draw(const Frame& frame, const Texture* surface, const Damage& damage);
 
   // Copies a render target of the window's size into the window.
   void Show(const Texture& picture);

@@ -21,20 +21,28 @@ struct State {
 
   // Brings the kept picture to the prepared frame.
   const Texture& DrawKept() {
-    if (!picture || picture->Size() != frame.surface_size) {
+    if (kept != Kept::Picture || picture->Size() != frame.surface_size) {
       picture = Texture::MakeRenderTarget(frame.surface_size);
       pending.AddWhole();
+      kept = Kept::Picture;
     }
-    if (Settings::Get("redraw", "changed") == "whole") pending.AddWhole();
-    Device().Draw(frame, *picture, pending);
-    pending.Clear();
+    DrawPending(picture.get());
     return *picture;
+  }
+
+  // Answers whether it drew the whole.
+  bool DrawPending(const Texture* surface) {
+    if (Settings::Get("redraw", "changed") == "whole") pending.AddWhole();
+    const bool whole = Device().Draw(frame, surface, pending);
+    pending.Clear();
+    return whole;
   }
 
   Frame frame;
   Frame last_frame;
-  Damage change;   // from the last frame to this one
-  Damage pending;  // from the kept picture to this frame
+  Damage change;                                                      // from the last frame to this one
+  Damage pending;                                                     // from the kept picture to this frame
+  enum class Kept { Nothing, Picture, Window } kept = Kept::Nothing;  // where the last frame drawn is
   std::shared_ptr<Texture> picture;
   std::optional<GlDevice> device;
 };
@@ -83,6 +91,18 @@ void Renderer::Draw() {
   state.Device().Show(state.DrawKept());
 }
 
+std::vector<PixelRect> Renderer::DrawInPlace() {
+  State& state = Lasting<State>();
+  if (state.kept != State::Kept::Window) {
+    state.picture.reset();
+    state.pending.AddWhole();
+    state.kept = State::Kept::Window;
+  }
+  const Damage damage = state.pending;
+  if (state.DrawPending(nullptr)) return {{{0, 0}, state.frame.surface_size}};
+  return damage.rects;
+}
+
 Image Renderer::Capture(IVec2 surface_size) {
   Prepare(surface_size);
   State& state = Lasting<State>();
@@ -95,7 +115,7 @@ Image Renderer::CaptureWhole() {
   const auto target = Texture::MakeRenderTarget(state.frame.surface_size);
   Damage whole;
   whole.AddWhole();
-  state.Device().Draw(state.frame, *target, whole);
+  state.Device().Draw(state.frame, target.get(), whole);
   return Upright(state.frame.surface_size, state.Device().Read(*target));
 }
 
@@ -116,6 +136,7 @@ void Renderer::ReleaseContext() {
   state.frame = {};
   state.last_frame = {};
   state.pending.AddWhole();
+  state.kept = State::Kept::Nothing;
   state.picture.reset();
   state.device.reset();
 }

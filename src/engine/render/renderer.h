@@ -16,8 +16,9 @@ struct Image {
   std::vector<uint8_t> rgba;
 };
 
-// The last picture is kept in a render target of its own, and a frame redraws only the parts of it whose drawing
-// changed (see damage.h). With the setting "redraw" at "whole", every frame is drawn whole.
+// The last picture is kept, in a render target of its own or in a back buffer that the window keeps, and a frame
+// redraws only the parts of it whose drawing changed (see damage.h). With the setting "redraw" at "whole", every frame
+// is drawn whole.
 class Renderer {
  public:
   struct Statistics {
@@ -30,8 +31,12 @@ class Renderer {
   // the picture would be the one of the last call, which then need not be drawn again.
   static bool Prepare(IVec2 surface_size);
 
-  // Brings the kept picture to the prepared frame and copies it into the window.
+  // Brings the kept picture to the prepared frame and copies it into the window's back buffer, to be swapped.
   static void Draw();
+
+  // For a window whose back buffer keeps what was drawn into it, and that can show parts of it: brings the back buffer
+  // to the prepared frame and answers the parts that changed, in pixels from the lower left.
+  static std::vector<PixelRect> DrawInPlace();
 
   // Prepares, brings the kept picture to that frame and reads it.
   static Image Capture(IVec2 surface_size);
