@@ -10,6 +10,8 @@ block()
   set(names ${CMAKE_CURRENT_BINARY_DIR}/table_inputs.txt)
   file(CONFIGURE OUTPUT ${names} CONTENT "@sources@;@named@" @ONLY)
 
+  # The builder warns of the rows, map flags, mission checks and function kinds that play never reaches; with
+  # --refuse-unreached before ${root} they stop the build. `velthorn-tables --unreached assets` lists them alone.
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/tables.stamp)
   add_custom_command(OUTPUT ${stamp}
     COMMAND velthorn-tables ${root} ${VELTHORN_DATA_DIR}

@@ -1,8 +1,13 @@
 # What `./check bench` measures, against the least window that a game of ours can be. It sets `root` and reads
-# tools/build.sh before this file. Everything runs at 720 x 1280 in software, on a virtual X display.
+# tools/build.sh before this file. Everything runs at 720 x 1280 in software, on a virtual X display of its own.
 
 readonly bench_size=720x1280
-readonly bench_display=:$((90 + RANDOM % 100))
+
+# The games talk to a ranking host of this script's own, where nothing listens: the loopback address of its process,
+# by the rule of engine/platform/loopback.h that the tests and the other tools follow too, so that no game of the
+# bench reaches a player's server on this computer, nor a test's.
+readonly bench_host=127.$((1 + $$ / 65536)).$(($$ / 256 % 256)).$(($$ % 256))
+
 # A saved endless game whose gauges are both full; the game keeps them at their most.
 readonly charged_game='{"prevPlay":false,"isPlaying":true,"contCount":0,"playScore":10,"gameLevel":1,"levelPoint":0,'\
 '"skillLeft":100000,"skillRight":100000,"drawblock":["D1","O4","L4"],"blockDir":[0,0,0],"allDols":[],"allGimmicks":[]}'
@@ -20,18 +25,28 @@ figure() {
   printf '%-44s %12s   at most %-10s %s\n' "$1" "$2" "$3" "$verdict"
 }
 
+# Xvfb takes a display number that no other server holds and writes it once it answers, so that the bench never
+# draws on, nor types into, a display that is not its own.
 start_display() {
-  Xvfb "$bench_display" -screen 0 800x1400x24 -nolisten tcp >/dev/null 2>&1 &
+  local number=
+  : >"$bench_folder/display"
+  Xvfb -displayfd 3 -screen 0 800x1400x24 -nolisten tcp 3>"$bench_folder/display" >/dev/null 2>&1 &
   bench_xvfb=$!
-  export DISPLAY=$bench_display LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
-  for _ in {1..50}; do
-    xdpyinfo >/dev/null 2>&1 && return
+  for _ in {1..100}; do
+    number=$(<"$bench_folder/display")
+    [[ -z $number ]] || break
+    kill -0 "$bench_xvfb" 2>/dev/null || break
     sleep 0.1
   done
-  xdotool getmouselocation >/dev/null 2>&1 || true
+  if [[ -z $number ]]; then
+    echo "bench: the virtual display did not start" >&2
+    return 1
+  fi
+  # The GL's shader cache, and any other, goes to the bench's folder instead of the home folder.
+  export DISPLAY=:$number LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy XDG_CACHE_HOME=$bench_folder/cache
 }
 
-stop_display() { kill "$bench_xvfb" 2>/dev/null || true; }
+stop_display() { kill "${bench_xvfb-}" 2>/dev/null || true; }
 
 # first_picture PROGRAM ARGUMENT...: milliseconds from the start of the process to its first picture.
 first_picture() {
@@ -70,14 +85,15 @@ game_in() {
   local folder=$1
   shift
   rm -rf "$folder"
-  "$root/build/velthorn" --data-dir "$folder" --size "$bench_size" "$@" >/dev/null 2>&1 &
+  "$root/build/velthorn" --data-dir "$folder" --size "$bench_size" --set ranking.host="$bench_host" "$@" >/dev/null 2>&1 &
   echo $!
 }
 
 bench_window() {
   local bare_start game_start bare game lobby unfocused bare_memory game_memory
   bare_start=$(median_start "$root/build/velthorn-bare-window")
-  game_start=$(median_start "$root/build/velthorn" --data-dir "$bench_folder/start" --size "$bench_size")
+  game_start=$(median_start "$root/build/velthorn" --data-dir "$bench_folder/start" --size "$bench_size" \
+    --set ranking.host="$bench_host")
   figure "start to first picture, ms (bare: $bare_start)" "$game_start" \
     "$(awk -v b="$bare_start" 'BEGIN { printf "%.0f", b * 1.5 }')"
 
@@ -117,7 +133,6 @@ bench_window() {
   kill "$game" "$bare"
   wait "$game" "$bare" 2>/dev/null || true
 }
-
 
 # Layout units, 900 x 1600 with the origin in the middle and y up, to the pixels of the window.
 window_x() { awk -v x="$1" -v w="${bench_size%x*}" 'BEGIN { printf "%.0f", w / 2 + x * w / 900 }'; }
@@ -181,8 +196,8 @@ run_bench() {
   bench_missed=()
   bench_folder=$(mktemp -d)
   build build velthorn velthorn-bare-window velthorn-play-figures
-  start_display
   trap 'stop_display; rm -rf "$bench_folder"' EXIT
+  start_display
   bench_frames
   bench_window
   bench_tables

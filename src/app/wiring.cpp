@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "board/cache_resource.h"
 #include "board/layout/board_layout.h"
 #include "core/hooks.h"
 #include "effects/effect_manager.h"
@@ -23,6 +24,9 @@ class Play final : public PlayHooks {
   void SetFocusPause(bool paused) override { IngameTimer::SetFocusPause(paused); }
   float FocusOutElapsedTime() override { return IngameTimer::f_FocusOutElapsedTime; }
   int64_t PlayScore() override { return IngameMission::i_PlayScore; }
+  const Atlas* GetAtlas(std::string_view name) override {
+    return CacheResource::Existing() ? CacheResource::Instance().GetAtlas(name) : nullptr;
+  }
 };
 
 // One call for each folder.

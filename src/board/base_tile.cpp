@@ -1,6 +1,7 @@
 #include "board/base_tile.h"
 
 #include "board/forms.h"
+#include "board/play_report.h"
 #include "board/player_board.h"
 #include "core/game_manager.h"
 #include "core/services/sound_manager.h"
@@ -92,9 +93,14 @@ void BaseTile::SetTile(std::string_view tile_id) {
   b_Broken = TableInfo->b_Break;
   CurAbility = AbilityOf(*TableInfo);
   SetSprite(TableInfo->s_Atlas, TableInfo->s_Resource);
+  // The button rests on the picture that the tile shows, the blank one where its atlas lacks the tile's.
+  if (button && sprite) button->SetNormalSprite(sprite->SpriteName());
   SetSize(GameManager::TileSize, GameManager::TileSize);
   SetDepths();
-  if (IsEmptyTile()) SetActive(true);
+  if (IsEmptyTile()) {
+    SetActive(true);
+    PlayReport::Ability(E_Ability::Empty);
+  }
 }
 
 void BaseTile::SetDepths() {
@@ -117,6 +123,7 @@ void BaseTile::SetMapInfo(const Table::MapTileInfo& map_tile) {
   IsRandGenBan = map_tile.GenBan;
   IsSubOrderPushTile = map_tile.SubOrder;
   SetPaintType(map_tile.Paint.empty() ? E_PaintType::None : Helper::GetEnumType<E_PaintType>(map_tile.Paint), true);
+  if (!map_tile.Paint.empty()) PlayReport::TileFlag("Paint");
   ParentBoard->AddPushTile(this);
 }
 
@@ -161,7 +168,10 @@ void BaseTile::ForceDisappear() {
 }
 
 void BaseTile::Disappear() {
-  if (TableInfo && CurAbility == E_Ability::SelfChangeSprite) SetSprite(TableInfo->c_Ability.s_Content);
+  if (TableInfo && CurAbility == E_Ability::SelfChangeSprite) {
+    SetSprite(TableInfo->c_Ability.s_Content);
+    PlayReport::Ability(E_Ability::SelfChangeSprite);
+  }
   b_Broken = false;
   GetNode().SetLocalPosition(LocalPos);
 }
@@ -232,6 +242,7 @@ bool BaseTile::CreateRecallDol() {
   const POS cell(IndexPos);
   const bool firm = CurAbility != E_Ability::RecallFall;
   if (!ParentBoard->InfoBlock->CreateRecalDol(&*Clone_RecallDolInfo, firm, cell.x, cell.y, true)) return false;
+  PlayReport::Ability(CurAbility);
   PlayAbilityEffect();
   return true;
 }

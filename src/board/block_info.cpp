@@ -4,6 +4,7 @@
 
 #include "board/cache_resource.h"
 #include "board/pieces/base_dol.h"
+#include "board/play_report.h"
 #include "board/player_board.h"
 #include "core/state/backup_manager.h"
 #include "core/util/game_log.h"
@@ -75,6 +76,7 @@ bool BlockInfo::CreateMapBlock(const Table::MapDolInfo& entry, bool firm, std::o
     if (target_row) dol->PlaySupplyMove(entry.RandBoard);
     created = true;
   }
+  if (created && count > 1) PlayReport::StoneFlag("GroupClone");
   return created;
 }
 
@@ -123,10 +125,12 @@ BaseDol* BlockInfo::CreateDol(std::string_view dol, int x, int y, bool firm) {
 
 bool BlockInfo::PassesGates(const Table::MapDolInfo& entry) {
   PlayerBoard& board = *ParentBoard;
+  if (entry.GenRate != kAlways) PlayReport::StoneFlag("GenRate");
   if (entry.GenRate != kAlways && Random::Int(0, kAlways) > entry.GenRate) {
     return Refuse("랜덤 생성 확률에 의해 생성 실패");
   }
   if (entry.ToggleGen) {
+    PlayReport::StoneFlag("ToggleGen");
     board.IsCreateToggle = !board.IsCreateToggle;
     if (!board.IsCreateToggle) return Refuse("토글 생성 확률에 의해 생성 실패");
   }
@@ -137,13 +141,19 @@ bool BlockInfo::PassesGates(const Table::MapDolInfo& entry) {
 std::optional<POS> BlockInfo::ChoosePlace(const Table::MapDolInfo& entry, int row) {
   if (entry.RandPos) {
     const int x = ParentBoard->GetRandomUseEnablePosX(row, 1);
-    if (x >= 0) return POS(x, row);
+    if (x >= 0) {
+      PlayReport::StoneFlag("RandPos");
+      return POS(x, row);
+    }
     GameLog::Log("랜덤 위치 : 그릴곳이 없어서 생성 실패");
   } else if (entry.RandBoard) {
     const std::optional<POS> found = ParentBoard->GetRandomUseEnableBoard();
     const POS cell = found.value_or(POS(-1, -1));
     Log::Info(Helper::GetAppendString("<color=cyan>GetRandomUseEnableBoard: {0},{1}</color>", cell.x, cell.y));
-    if (found) return found;
+    if (found) {
+      PlayReport::StoneFlag("RandBoard");
+      return found;
+    }
     GameLog::Log("랜덤 보드 위치 : 그릴 곳이 없어서 생성 실패");
   } else {
     if (ParentBoard->IsEnableDrawGroup(entry.X, row, entry.GroupCloneCount())) return POS(entry.X, row);
@@ -155,14 +165,25 @@ std::optional<POS> BlockInfo::ChoosePlace(const Table::MapDolInfo& entry, int ro
 std::string BlockInfo::ChooseKind(const Table::MapDolInfo& entry) {
   const bool changed = !entry.RandChange.empty() && Random::Int(0, kAlways) <= GameValue::DOL_SUPPLY_TYPE_RAND_RATE();
   const std::string& kind = changed ? entry.RandChange : entry.Type;
+  if (changed) PlayReport::StoneFlag("RandChange");
   const Table::DolInfo* info = TableManager::Instance().GetDolInfo(kind);
-  if (info && info->IsHaveAbility(E_Ability::CreateChangeRand)) return info->c_Ability->GetRandomTargetByUser();
-  if (info && info->IsHaveAbility(E_Ability::CreateChangeByUser)) return info->c_Ability->GetTargetByUser();
+  if (info && info->IsHaveAbility(E_Ability::CreateChangeRand)) {
+    PlayReport::Ability(E_Ability::CreateChangeRand);
+    return info->c_Ability->GetRandomTargetByUser();
+  }
+  if (info && info->IsHaveAbility(E_Ability::CreateChangeByUser)) {
+    PlayReport::Ability(E_Ability::CreateChangeByUser);
+    return info->c_Ability->GetTargetByUser();
+  }
   return kind;
 }
 
 void BlockInfo::Equip(BaseDol& dol, const Table::MapDolInfo& entry) {
   dol.IsKeepCount = entry.KeepCount;
-  if (entry.KeepCount) ParentBoard->AddCurKeepCont(1);
+  if (entry.KeepCount) {
+    ParentBoard->AddCurKeepCont(1);
+    PlayReport::StoneFlag("KeepCount");
+  }
   dol.SetCapsuleInfo(entry.Capsule, true);
+  if (dol.IsActiveCapsule()) PlayReport::StoneFlag("Capsule");
 }

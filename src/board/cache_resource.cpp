@@ -9,6 +9,7 @@
 #include "effects/beams/ui_lightning_anim_fx.h"
 #include "engine/ui/sprite.h"
 #include "ingame/hud/panel_ingame_effect.h"
+#include "ingame/hud/ui_block.h"
 #include "ingame/ingame_scene.h"
 #include "ingame/num_effect.h"
 
@@ -44,10 +45,24 @@ const Template* CacheResource::GetEnumPrefab(std::string_view member) const {
   return info ? ResourceManager::Instance().GetTemplate(E_PathType::Prefab_Enum, info->s_PrefabName) : nullptr;
 }
 
-const Template* CacheResource::GetShapeInfo(E_ShapeType shape) const {
+const UIBlock* CacheResource::GetShapeInfo(E_ShapeType shape) {
   const Template* picture = GetEnumPrefab(shape);
-  if (!picture) GameLog::WarningLog(Helper::GetAppendString("찾으려 하는 블록모형의 프리팹이 없음 : {0}", shape));
-  return picture;
+  if (!picture) {
+    GameLog::WarningLog(Helper::GetAppendString("찾으려 하는 블록모형의 프리팹이 없음 : {0}", shape));
+    return nullptr;
+  }
+  return Helper::GetComponent<UIBlock>(&Exemplar(*picture));
+}
+
+Node& CacheResource::Exemplar(const Template& source) {
+  Handle<Node>& exemplar = dic_Exemplar[&source];
+  if (exemplar) return *exemplar;
+  if (!exemplars_) {
+    exemplars_ = GetNode().AddChild("Exemplars");
+    exemplars_->Hide();
+  }
+  exemplar = source.Instantiate(exemplars_);
+  return *exemplar;
 }
 
 Node* CacheResource::SpawnDol(Node* parent) const { return Spawn(PrefabDol, parent); }

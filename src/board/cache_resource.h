@@ -17,6 +17,7 @@ class Atlas;
 class NumEffect;
 class NumEffectShake;
 class Sprite;
+class UIBlock;
 class UIDrawSpriteFx;
 class UILightningAnimFx;
 
@@ -35,8 +36,9 @@ class CacheResource final : public MonoSingleton<CacheResource> {
   const Template* GetEnumPrefab(NamedEnum auto member) const { return GetEnumPrefab(EnumName(member)); }
   const Template* GetEnumPrefab(std::string_view member) const;
 
-  // The template of a shape's block picture.
-  const Template* GetShapeInfo(E_ShapeType shape) const;
+  // The block picture of a shape's template: the same one each time, never handed out, for its Source() to be spawned.
+  // Null, after a log line, without a template or when the template makes no picture.
+  const UIBlock* GetShapeInfo(E_ShapeType shape);
 
   // Spawns
 
@@ -66,5 +68,10 @@ class CacheResource final : public MonoSingleton<CacheResource> {
   std::vector<const Atlas*> Atlases;
 
  private:
+  // A copy of the template that never wakes, standing for the template itself.
+  Node& Exemplar(const Template& source);
+
   std::map<std::string, const Atlas*, std::less<>> dic_Atlas;
+  Handle<Node> exemplars_;  // inactive
+  std::map<const Template*, Handle<Node>> dic_Exemplar;
 };

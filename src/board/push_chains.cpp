@@ -4,6 +4,7 @@
 #include <span>
 
 #include "board/pieces/base_dol.h"
+#include "board/play_report.h"
 #include "core/types/direction.h"
 #include "core/types/vectors.h"
 #include "rules/engine/client_user.h"
@@ -117,9 +118,11 @@ BaseTile* PushChains::TakeIf(Vec2 cell, const std::function<bool(const BaseTile&
 
 void PushChains::Sort(Chain chain) {
   const bool second = std::ranges::any_of(chain, [](const BaseTile* tile) { return tile->IsSubOrderPushTile; });
+  const bool loop = chain.size() > 1 && TargetOf(*chain.back()) == chain.front()->IndexPos;
+  if (second && !loop) PlayReport::TileFlag("SubOrder");
   if (chain.size() == 1) {
     (second ? list_DotSubOrderPush : list_DotPush).push_back(chain.front());
-  } else if (TargetOf(*chain.back()) == chain.front()->IndexPos) {
+  } else if (loop) {
     list_CirclePush.push_back(std::move(chain));
   } else {
     (second ? list_LinearSubOrderPush : list_LinearPush).push_back(std::move(chain));

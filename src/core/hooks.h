@@ -15,6 +15,7 @@
 #include "engine/base/lasting.h"
 #include "engine/scene/component.h"
 
+class Atlas;
 class ProtocolBase;
 struct Svc_Status_Info;
 
@@ -114,4 +115,7 @@ class PlayHooks : public Hooks<PlayHooks> {
   virtual float FocusOutElapsedTime() { return 0.0f; }
 
   virtual int64_t PlayScore() { return 0; }
+
+  // The template cache's atlas of that name.
+  virtual const Atlas* GetAtlas(std::string_view /*name*/) { return nullptr; }
 };

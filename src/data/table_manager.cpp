@@ -156,6 +156,14 @@ const std::map<int, Table::CollectionInfo, std::less<>>& TableManager::GetCollec
   return loaders_->m_CollectionDB.GetAll();
 }
 
+const std::map<std::string, Table::CapsuleInfo, std::less<>>& TableManager::GetCapsuleAllInfo() const {
+  return loaders_->m_CapsuleDB.GetAll();
+}
+
+const std::map<std::string, Table::GimmickInfo, std::less<>>& TableManager::GetGimmickAllInfo() const {
+  return loaders_->m_GimmickDB.GetAll();
+}
+
 std::string TableManager::GetString(std::string_view key) {
   if (key.empty()) return {};
   if (const std::string* text = loaders_->m_StringDB.GetInfo(key)) return *text;

@@ -46,6 +46,8 @@ class TableManager final : public MonoSingleton<TableManager> {
   const Table::SoundInfo* GetSoundInfo(E_SoundIndex index) const;
   const Table::CollectionInfo* GetCollectionInfo(int index) const;
   const std::map<int, Table::CollectionInfo, std::less<>>& GetCollectionAllInfo() const;
+  const std::map<std::string, Table::CapsuleInfo, std::less<>>& GetCapsuleAllInfo() const;
+  const std::map<std::string, Table::GimmickInfo, std::less<>>& GetGimmickAllInfo() const;
   const Table::ExploreInfo* GetExploreInfo(int index) const;
   const Table::BuffInfo* GetBuffInfo(int index) const;
 

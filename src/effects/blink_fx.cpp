@@ -1,7 +1,6 @@
 #include "effects/blink_fx.h"
 
 #include "effects/base_vfx.h"
-#include "engine/base/clock.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/sprite.h"
 
@@ -24,7 +23,7 @@ void BlinkFx::MaxToMin() { Swing(Range().y, Range().x, Ease::InCirc, &BlinkFx::M
 void BlinkFx::Swing(float from, float to, Ease ease, void (BlinkFx::*next)()) {
   if (!sprtMain) return;
   ltBlink = Tween::Value(GetNode(), from, to, blinkTime, [this](float value) { Apply(std::abs(value)); });
-  ltBlink->SetEase(ease).SetBeat(Clock::kDecorationBeat).OnComplete([this, next] { (this->*next)(); });
+  ltBlink->SetEase(ease).OnComplete([this, next] { (this->*next)(); });
 }
 
 void BlinkFx::Stop() {

@@ -51,10 +51,11 @@ void UILCAnimFx::SetPosition(int x, int y, int size, bool vertical) {
   SetPosition(x, y);
 }
 
-void UILCAnimFx::SetPosition(int x, int y) {
-  const Vec2 middle = Vec2(x, y) + (isVertical ? VT2::Up : VT2::Right) * (innerCount * 0.5f);
-  const Vec2 place = Vec2(GBV::pos0X, GBV::pos0Y) + middle * static_cast<float>(GameManager::TileSize);
-  GetNode().SetLocalPosition(Vec3(place, 0));
+void UILCAnimFx::SetPosition(int x, int y) { GetNode().SetLocalPosition(MiddleOf(x, y, innerCount, isVertical)); }
+
+Vec3 UILCAnimFx::MiddleOf(int x, int y, int inner_count, bool vertical) {
+  const Vec2 middle = Vec2(x, y) + (vertical ? VT2::Up : VT2::Right) * (inner_count * 0.5f);
+  return Vec3(Vec2(GBV::pos0X, GBV::pos0Y) + middle * static_cast<float>(GameManager::TileSize), 0);
 }
 
 void UILCAnimFx::SetVertical(bool vertical) {

@@ -26,6 +26,9 @@ class UILCAnimFx final : public BaseVfx {
   void SetPosition(int x, int y);
   void SetVertical(bool vertical);
 
+  // Where, under the board, a sweep of `inner_count` + 1 tiles from the cell has its middle.
+  static Vec3 MiddleOf(int x, int y, int inner_count, bool vertical);
+
   // Plays, then returns the sweep to its pool. The caller runs it on its own component.
   Routine Coroutine_EffectPlay();
 

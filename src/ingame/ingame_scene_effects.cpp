@@ -5,7 +5,6 @@
 #include "effects/beams/line_beams.h"
 #include "effects/cloud_drift.h"
 #include "effects/radial_blur.h"
-#include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_effect.h"
@@ -42,7 +41,6 @@ void Twinkle(Node& star) {
   twinkle.delay = Random::Float(0.0f, 2.0f);
   twinkle.from = Random::Float(0.0f, 0.3f);
   twinkle.style = TweenComponent::Style::PingPong;
-  twinkle.step = Clock::kDecorationBeat;
   twinkle.ResetToBeginning();
 }
 
@@ -57,11 +55,12 @@ UIDrawSpriteFx* PlayBeam(UIDrawSpriteFx* beam, E_SoundIndex sound, Vec3 start, V
 
 }  // namespace
 
+// The stars belong to the collect look, which the endless game hides; the sky behind it has still stars of its own.
 void IngameScene::ScatterStars() {
   for (int left = Random::Int(10, 20); left > 0; --left) {
     const int x = Random::Int(-450, 450);
     const int y = Random::Int(250, 550);
-    Node* star = ObjectPoolManager::Instance().Spawn(sprite_Star, tex_ExploreBg, Vec3(x, y, 0));
+    Node* star = ObjectPoolManager::Instance().Spawn(sprite_Star, obj_CollectBg, Vec3(x, y, 0));
     if (!star) return;
     const float scale = Random::Float(0.5f, 1.5f);
     star->SetLocalScale({scale, scale, 1.0f});
@@ -131,9 +130,10 @@ UIDrawSpriteFx* IngameScene::PlayEffectBadPlasma(Vec3 start, Vec3 end, Action ar
 void IngameScene::PlayEffectLineClear(int slot, int points) {
   if (slot != BaseGameMode::kSelectSlot && slot != BaseGameMode::kRandomSlot) return;
   const Handle<Node> token = panel_Effect->GetSkillPoint();
-  const Node* count = token ? token->FindChild("Label_Count") : nullptr;
+  const Node* count_node = token ? token->FindChild("Label_Count") : nullptr;
+  Label* count = count_node ? count_node->Get<Label>() : nullptr;
   if (!count) return;
-  count->Get<Label>()->SetText(std::to_string(points));
+  count->SetText(std::to_string(points));
 
   const E_TrailPoint goal =
       slot == BaseGameMode::kSelectSlot ? E_TrailPoint::SelectSkillUI : E_TrailPoint::RandomSkillUI;

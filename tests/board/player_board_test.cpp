@@ -2,6 +2,8 @@
 #include "board/pieces/base_gimmick.h"
 #include "core/state/backup_manager.h"
 #include "data/table_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/sprite.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -166,6 +168,18 @@ TEST_F(BoardTest, ATileBreaksThroughItsFormsOnce) {
   EXPECT_TRUE(Board().IsTileBroken(0, 0, 1));
   EXPECT_EQ(Board().GetBaseTile(0, 0)->sprite->SpriteName(), "tile_normal");
   EXPECT_FALSE(Board().IsTileBroken(0, 0, 1));
+}
+
+TEST_F(BoardTest, ATilesButtonRestsOnThePictureOfItsTile) {
+  AddTile(0, 0, "tile_push_left");
+  Build();
+  BaseTile& tile = *Board().GetBaseTile(0, 0);
+  // The layout gives the button no look of its own; this one shows what it goes back to.
+  tile.GetNode().Get<Button>()->disabled_sprite = "tile_white";
+  for (const bool enabled : {true, false, true}) tile.SetActiveButton(enabled);
+  EXPECT_EQ(tile.sprite->SpriteName(), "tile_push_left");
+  tile.SetActiveButton(false);
+  EXPECT_EQ(tile.sprite->SpriteName(), "tile_white");
 }
 
 TEST_F(BoardTest, TheLastPaintWins) {

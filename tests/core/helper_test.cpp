@@ -5,6 +5,7 @@
 #include "core/types/pos.h"
 #include "core/util/helper.h"
 #include "core/util/svc_helper.h"
+#include "engine/scene/node.h"
 
 namespace {
 
@@ -126,6 +127,52 @@ TEST(Helper, CellsFromTextsAndVectors) {
   EXPECT_EQ(POS(":5"), POS(0, 5));
   EXPECT_EQ(POS(Vec2(2.9f, -0.5f)), POS(2, 0));
   EXPECT_EQ(POS::FromCode(POS(8, 3).Code()), POS(8, 3));
+}
+
+// A component that copies, with fields of several kinds and a class below it.
+class Keeper : public Component {
+ public:
+  static constexpr bool kCopies = true;
+  int count = 0;
+  std::string name;
+  Handle<Node> target;
+};
+
+class SpecialKeeper final : public Keeper {
+ public:
+  bool special = false;
+};
+
+class Plain final : public Component {};
+
+TEST(Helper, ACopiedComponentIsOfItsOwnClassWithItsFieldsAndLivesOnItsNewNode) {
+  Node& source = Node::Create("Source");
+  auto& original = source.Add<SpecialKeeper>();
+  original.count = 3;
+  original.name = "three";
+  original.target = source;
+  original.special = true;
+
+  Node& destination = Node::Create("Destination");
+  Keeper* copy = Helper::CopyComponent<Keeper>(&original, &destination);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(&copy->GetNode(), &destination);
+  EXPECT_EQ(destination.Get<Keeper>(), copy);
+  EXPECT_TRUE(copy->IsActiveAndEnabled());
+  const auto* special = dynamic_cast<const SpecialKeeper*>(copy);
+  ASSERT_NE(special, nullptr);
+  EXPECT_TRUE(special->special);
+  EXPECT_EQ(copy->count, 3);
+  EXPECT_EQ(copy->name, "three");
+  EXPECT_EQ(copy->target.Get(), &source);  // still the original's
+
+  copy->count = 4;
+  EXPECT_EQ(original.count, 3);
+  EXPECT_EQ(&original.GetNode(), &source);
+
+  EXPECT_EQ(Helper::CopyComponent(&source.Add<Plain>(), &destination), nullptr);
+  EXPECT_EQ(destination.Get<Plain>(), nullptr);
+  EXPECT_EQ(Helper::CopyComponent<Keeper>(nullptr, &destination), nullptr);
 }
 
 TEST(GBV, TheOriginIsComputedOnceForTheStandardCellAndAgainOnRequest) {

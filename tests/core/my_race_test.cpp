@@ -56,4 +56,12 @@ TEST_F(Race, AReplyTakesOverTheRankAndOpensWhatTheStateCallsFor) {
   EXPECT_EQ(opened.size(), 1u);
 }
 
+TEST_F(Race, TheRankersOwnNegativeScoreStoresASeasonBestOfZero) {
+  MyPlayerPrefs::SetBestScore(700);
+  MyRace::SetInfo(Reply(E_RaceState::Ended, 2, {{.ranking = 1, .score = 900}, {.ranking = 2, .score = -30}}));
+  EXPECT_EQ(MyPlayerPrefs::BestScore(), 0);
+  EXPECT_EQ(MyRace::i_OldMyScore, 700);
+  EXPECT_EQ(MyRace::list_Ranker.at(1).score, 0);
+}
+
 }  // namespace

@@ -113,4 +113,33 @@ TEST_F(SceneChange, ADueReloginTurnsTheWayToTheLobbyToTheTitle) {
   EXPECT_FALSE(MainMusic().IsPlaying());
 }
 
+// A change asked for while another loads follows it behind the cover. The last request stands, and one for the scene
+// that is loading already adds nothing.
+TEST_F(SceneChange, OneAskedForWhileAnotherLoadsFollowsIt) {
+  using enum e_SceneType;
+  struct Case {
+    const char* name;
+    std::vector<e_SceneType> requests;
+    std::vector<std::string> loads;
+  };
+  const Case cases[] = {
+      {"another scene follows", {Ingame, Lobby}, {"Ingame", "Lobby"}},
+      {"the same scene again", {Ingame, Ingame}, {"Ingame"}},
+      {"back to the one loading", {Ingame, Lobby, Ingame}, {"Ingame"}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Change(Lobby);
+    loads.clear();
+    for (e_SceneType request : test.requests) Loader().ChangeScene(request);
+    ASSERT_TRUE(RunUntil([&] {
+      return Loader().IsLoadingComplete && Loader().CurrentScene == test.requests.back() &&
+             loads.size() == test.loads.size();
+    }));
+    RunSeconds(1);
+    EXPECT_EQ(loads, test.loads);
+    EXPECT_EQ(Loader().CurrentScene, test.requests.back());
+  }
+}
+
 }  // namespace

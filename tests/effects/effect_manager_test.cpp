@@ -87,4 +87,18 @@ TEST_F(Effects, OneStopEndsABlinkThatWasPlayedTwice) {
   EXPECT_EQ(sprite.Alpha(), 0);
 }
 
+// The alpha moves in every frame of a whole cycle, up and down; no frame holds the last one's value.
+TEST_F(Effects, ABlinkShowsANewAlphaInEveryFrame) {
+  const Sprite& sprite = place.Add<Sprite>();
+  auto& blink = place.Add<UIBlinkAddFx>();
+  blink.Play();
+  int held = 0;
+  for (int frame = 0; frame < 2 * FramesIn(blink.blinkTime); ++frame) {
+    const float last = sprite.Alpha();
+    RunFrames();
+    held += sprite.Alpha() == last;
+  }
+  EXPECT_EQ(held, 0);
+}
+
 }  // namespace

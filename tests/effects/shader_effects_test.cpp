@@ -69,6 +69,18 @@ TEST_F(ShaderEffects, OverlaysOfAClassFollowOneTweenAndEachEndsByItself) {
   EXPECT_LT(Property(late, kFlow), 0.2f);
 }
 
+// The four push belts are templates of one class, turned each its way: the tween that the first one starts runs them
+// all.
+TEST_F(ShaderEffects, EveryPushBeltRunsWithTheOneTweenOfItsClass) {
+  const std::string_view names[] = {"UIMovingDownFx", "UIMovingRightFx", "UIMovingUpFx", "UIMovingLeftFx"};
+  std::vector<const UIMovingTileAnimFx*> belts;
+  for (std::string_view name : names) belts.push_back(&Play<UIMovingTileAnimFx>(name));
+  RunSeconds(0.3);
+  for (size_t i = 0; i < belts.size(); ++i) {
+    EXPECT_NEAR(Property(*belts[i], kFlow), 0.5f, 0.05f) << names[i];
+  }
+}
+
 TEST_F(ShaderEffects, AFadeHasATweenOfItsOwn) {
   auto& first = Play<UISlideFadeFx>("UISlideFadeFx");
   RunSeconds(0.15);

@@ -1,9 +1,11 @@
 // The lobby's collection page and the buy popups, played by touch over a collection of the test's own.
+#include "core/state/my_account.h"
 #include "core/state/my_collection.h"
 #include "core/state/my_player_prefs.h"
 #include "data/records/meta.h"
 #include "data/table_manager.h"
 #include "driver/commands.h"
+#include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/grid.h"
@@ -14,7 +16,10 @@
 #include "frontend/lobby/page_collect.h"
 #include "frontend/lobby/page_home.h"
 #include "frontend/lobby/panel_lobby_guide.h"
-#include "frontend/popups/buy_popups.h"
+#include "frontend/popups/popup_buy_coin.h"
+#include "frontend/popups/popup_buy_confirm.h"
+#include "frontend/popups/popup_buy_detail.h"
+#include "frontend/popups/popup_not_enough_coin.h"
 #include "support/played_game.h"
 
 namespace {
@@ -27,6 +32,24 @@ constexpr std::string_view kCollection =
     "602001:2:3/602005:5:0/602003:-1:0/602004:1:0/604001:1:3/604002:1:6/605001:1:4/606001:1:0/607002:-1:0/";
 
 constexpr Vec2 kFirstSkillCell = {-345, -114};
+
+// A widget's rectangle in the world.
+Rect Area(const Widget& widget) {
+  const Vec3 a = widget.GetNode().LocalToWorld({widget.Area().min, 0});
+  const Vec3 b = widget.GetNode().LocalToWorld({widget.Area().max, 0});
+  return {glm::min(Vec2(a), Vec2(b)), glm::max(Vec2(a), Vec2(b))};
+}
+
+Rect Shrunk(const Rect& rect, float by) { return {rect.min + by, rect.max - by}; }
+
+bool Inside(const Rect& inner, const Rect& outer) {
+  return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+         inner.max.y <= outer.max.y;
+}
+
+bool Apart(const Rect& a, const Rect& b) {
+  return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+}
 
 class Collection : public PlayedGame {
  protected:
@@ -209,6 +232,30 @@ TEST_F(Collection, TheGaugeAndTheRewardsFollowTheAccountLevel) {
   EXPECT_EQ(rewards[5]->sprite_Icon->GetNode().LocalRotation(), Quat());
 }
 
+// At rest the strip shows each reward cell whole or not at all, wherever it is centred.
+TEST_F(Collection, TheRewardStripCutsNoCell) {
+  OpenPage();
+  const auto* view = Page().grid_Reward->GetNode().Parent()->Get<Panel>();
+  ASSERT_TRUE(view && view->Clip());
+  const Vec3 a = view->GetNode().LocalToWorld({view->Clip()->min, 0});
+  const Vec3 b = view->GetNode().LocalToWorld({view->Clip()->max, 0});
+  const Rect seen{Vec2(a), Vec2(b)};
+  for (const int level : {1, 4, 12, 21}) {
+    SCOPED_TRACE(level);
+    MyPlayerPrefs::SetLevel(level);
+    Page().SetLevelRewardUpdate();
+    driver->Wait(1);
+    int whole = 0;
+    for (UI_LevelReward* cell : World::FindAll<UI_LevelReward>()) {
+      if (!Shows(cell->GetNode())) continue;
+      const Rect plate = Area(*cell->GetNode().FindChild("Plate")->Get<Sprite>());
+      EXPECT_TRUE(Inside(plate, seen) || Apart(plate, seen)) << "the cell of level " << cell->ApplyLevel();
+      whole += Inside(plate, seen);
+    }
+    EXPECT_GE(whole, 4);
+  }
+}
+
 TEST_F(Collection, TheGuidesStepsPressTheFirstEntryAndTheFirstReward) {
   OpenPage({{"Level", "2"}});
   Panel_LobbyGuide& guide = *LobbyScene::Instance().panel_LobbyGuide;
@@ -352,6 +399,36 @@ TEST_F(BuyPopups, AShopRowShowsItsContentsAndPriceAndAsksForMoreMoney) {
   PopupBuyDetail& plain = Detail(400001);  // coins for rubies, no discount
   EXPECT_FALSE(Shows(plain.obj_Sale));
   EXPECT_TRUE(Shows(plain.c_DetailPack[0].obj_Parent));
+}
+
+// Everything of the shop window but its close button keeps clear of the window's rim.
+TEST_F(BuyPopups, TheShopWindowKeepsItsPartsOffItsRim) {
+  constexpr float kMargin = 16 / kLayoutUnitsPerWorldUnit;
+  OpenPage();
+  PopupBuyDetail& detail = Detail(400101);
+  ASSERT_TRUE(Shows(detail.obj_Sale));
+  const Node& window = *detail.label_Title->GetNode().Parent();
+  const Rect inside = Shrunk(Area(*window.Get<Sprite>()), kMargin);
+  const Node& close = *window.FindChild("Button_Close");
+  for (const Widget* part : window.GetAllInChildren<Widget>()) {
+    if (&part->GetNode() == &window || !part->GetNode().IsActiveInTree()) continue;
+    if (part->GetNode().IsInside(close)) continue;
+    EXPECT_TRUE(Inside(Area(*part), inside)) << part->GetNode().Name();
+  }
+}
+
+// The window is made once; it speaks the language that was chosen since.
+TEST_F(BuyPopups, TheShortWalletSpeaksTheLanguageChosenSinceItWasMade) {
+  OpenPage();
+  PopupScene::Instance().OpenNotEnoughCoin(true);
+  driver->Wait(0.5);
+  EXPECT_THAT(driver->Labels(), Contains("You do not have enough coins."));
+  PopupScene::Instance().CloseAll(false);
+
+  MyAccount::SetLanguage(E_Language::Fra);
+  PopupScene::Instance().OpenNotEnoughCoin(true);
+  driver->Wait(0.5);
+  EXPECT_THAT(driver->Labels(), Contains("Vous n'avez pas assez de pièces."));
 }
 
 TEST_F(BuyPopups, TheCoinHintLeadsAwayFromEveryPopup) {

@@ -16,7 +16,13 @@
 #include "engine/platform/application.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/sqlite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/ui_input.h"
+#include "engine/ui/widget.h"
+#include "frontend/lobby/account_popups.h"
 #include "frontend/lobby/lobby_scene.h"
+#include "frontend/lobby/panel_lobby_guide.h"
 #include "rules/mode/ingame_mission.h"
 #include "support/log_capture.h"
 #include "support/played_game.h"
@@ -97,6 +103,12 @@ class FrontEnd : public PlayedGame {
     driver->Wait(1);  // its window may still be bouncing in
     driver->Tap(handler);
     driver->Step(2);
+  }
+
+  void EnterLobbyAgain() {
+    SceneLoadingManager::Instance().ChangeScene(e_SceneType::Lobby);
+    ASSERT_TRUE(Await([] { return IsIn(e_SceneType::Lobby); }));
+    driver->Wait(2);
   }
 
   void PlayTutorial() {
@@ -221,7 +233,8 @@ TEST_F(FrontEnd, ALeadersNameTooLongForTheBarIsCutShort) {
 TEST_F(FrontEnd, EighthVisitAsksForHelpAndBackKeyAsksBeforeQuitting) {
   OpenLobby({{"HelpUsCnt", "6"}});
   EXPECT_THAT(driver->Labels(), IsSupersetOf({"No Season", "No. ?", "(0%)", "---", "No ranker"}));
-  LobbyScene::Instance().SetLobbyGuide();
+  EXPECT_THAT(driver->Popups(), IsEmpty());
+  EnterLobbyAgain();
   EXPECT_THAT(driver->Popups(), ElementsAre("NoticeOk"));
   EXPECT_EQ(Prefs::GetInt("HelpUsCnt"), 0);
   EXPECT_EQ(Prefs::GetInt("HelpUsMax"), 10);
@@ -233,6 +246,23 @@ TEST_F(FrontEnd, EighthVisitAsksForHelpAndBackKeyAsksBeforeQuitting) {
   EXPECT_THAT(driver->Popups(), ElementsAre("ClientExit"));
   Press("OnClicked_Exit");
   EXPECT_TRUE(Application::IsQuitting());
+}
+
+// The pages check the guide as they settle, the collection page too; only entering the lobby is a visit.
+TEST_F(FrontEnd, OnlyEntriesIntoTheLobbyCountAsVisits) {
+  OpenLobby();
+  for (const int guide : {1, Panel_LobbyGuide::kCollectMode}) {
+    SCOPED_TRACE(guide);
+    MyPlayerPrefs::SetLobbyGuide(guide);
+    Prefs::SetInt("HelpUsCnt", 0);
+    EnterLobbyAgain();
+    EXPECT_EQ(Prefs::GetInt("HelpUsCnt"), 1);
+    Press("OnClicked_HometoCollection");
+    driver->Wait(2);
+    Press("OnClicked_CollectiontoHome");
+    driver->Wait(2);
+    EXPECT_EQ(Prefs::GetInt("HelpUsCnt"), 1);
+  }
 }
 
 TEST_F(FrontEnd, NicknameIsCountedInCharactersWithoutBlanks) {
@@ -251,11 +281,47 @@ TEST_F(FrontEnd, NicknameIsCountedInCharactersWithoutBlanks) {
   EXPECT_THAT(driver->Labels(), Not(Contains("Tester")));
 }
 
+// The sound and music switches show their state by their off-marks; a press darkens other buttons only.
+TEST_F(FrontEnd, TheAccountsSwitchesKeepTheirColourWhilePressed) {
+  OpenLobby();
+  Press("OnClicked_AccountInfo");
+  driver->Wait(1);
+  const PopupBase& account = *PopupScene::Instance().GetActivePopup(E_Popup::LobbyAcc_Infinite);
+  struct Case {
+    const char* handler;
+    bool tinted;
+  };
+  for (const Case& test :
+       {Case{"OnClicked_Sound", false}, Case{"OnClicked_Music", false}, Case{"OnClicked_Support", true}}) {
+    SCOPED_TRACE(test.handler);
+    const std::vector<UiInput::Reachable> buttons = UiInput::ReachableButtons();
+    const auto button = std::ranges::find(buttons, test.handler, &UiInput::Reachable::handler);
+    ASSERT_NE(button, buttons.end());
+    const Sprite* plate = nullptr;
+    for (const Button* candidate : account.GetNode().GetAllInChildren<Button>()) {
+      if (candidate->handler.name == test.handler) plate = candidate->GetNode().Get<Sprite>();
+    }
+    ASSERT_NE(plate, nullptr);
+    const Color resting = plate->GetColor();
+    driver->Down(button->point);
+    driver->Step();
+    EXPECT_EQ(plate->GetColor() != resting, test.tinted);
+    driver->Up();
+    driver->Step(2);
+    EXPECT_EQ(plate->GetColor(), resting);
+    PopupScene::Instance().Close(E_Popup::AccountSupport);
+    driver->Wait(1);
+  }
+}
+
 TEST_F(FrontEnd, ChoosingALanguageRebuildsTheLobbyInIt) {
   OpenLobby();
   Press("OnClicked_AccountInfo");
   Press("OnClicked_Language");
   EXPECT_THAT(driver->Labels(), IsSupersetOf({"English", "Français", "日本語"}));
+  // The list lies just above its window, whatever other panels the popup has.
+  const auto& popup = dynamic_cast<PopupSelectLanguage&>(*PopupScene::Instance().LastPopup());
+  EXPECT_EQ(popup.panel_GridParent->Depth(), popup.panel_Main->Depth() + 1);
   driver->TapAt({0, -38});
   Press("OnClicked_Ok");
   driver->Wait(3);

@@ -19,6 +19,7 @@ class StagePickerTest : public PlayedGame {
 
 TEST_F(StagePickerTest, OpensAndClosesWithEmptyListsWhileTablesComeFromTheirFiles) {
   StagePicker& picker = Picker();
+  EXPECT_EQ(picker.GetSelectStage(), 1);
   picker.OnClicked_StageSelectOnOff();
   EXPECT_TRUE(picker.panel_SelectStage->GetNode().IsActive());
   EXPECT_EQ(picker.label_Switch->Text(), "StageOff");
@@ -30,6 +31,11 @@ TEST_F(StagePickerTest, OpensAndClosesWithEmptyListsWhileTablesComeFromTheirFile
   LobbyScene::Instance().Esc();
   EXPECT_FALSE(picker.panel_SelectStage->GetNode().IsActive());
   EXPECT_EQ(picker.label_Switch->Text(), "StageOn");
+
+  // The kept stage number does not count as a shown picker.
+  LobbyScene::Instance().Esc();
+  EXPECT_FALSE(picker.panel_SelectStage->GetNode().IsActive());
+  EXPECT_TRUE(PopupScene::Instance().IsLastActive(E_Popup::ClientExit));
 }
 
 TEST_F(StagePickerTest, GroupButtonListsItsStagesAndAStageStartsInTheChosenMode) {

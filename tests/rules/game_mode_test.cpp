@@ -1,7 +1,9 @@
 #include "core/state/my_player_prefs.h"
 #include "data/ingame_data.h"
 #include "engine/platform/input.h"
+#include "engine/ui/sprite.h"
 #include "frontend/lobby/lobby_scene.h"
+#include "ingame/ingame_scene.h"
 #include "rules/mode/ingame_mission.h"
 #include "rules/mode/ingame_timer.h"
 #include "rules/skills/base_skill.h"
@@ -70,6 +72,34 @@ TEST_F(GameMode, ACancelledDragShowsItsBlockAgainAndASecondFingerDropsIt) {
   driver->Step();
   EXPECT_TRUE(Tray().GetIsEmptyNext(1));
   EXPECT_EQ(IngameMission::i_PlayScore, 1);
+}
+
+// The finger pointer presses at the fifth move of a touch, lifts at its release and goes in the tenth frame after.
+TEST_F(GameMode, TheFingerPointerPressesAfterFourMovesAndGoesSoonAfterTheRelease) {
+  StartEndless({{"ShowPointerOn", "1"}});
+  Deal("D1");
+  const Sprite& finger = *IngameScene::Instance().fingerPointer;
+  const Vec2 start = RoundView::Require().SlotPoint(1);
+  driver->Down(start);
+  const std::string lifted = finger.SpriteName();
+  for (int move = 1; move <= 4; ++move) driver->Move(start + Vec2(move, 0));
+  EXPECT_EQ(finger.SpriteName(), lifted);
+  driver->Move(start + Vec2(5, 0));
+  EXPECT_NE(finger.SpriteName(), lifted);
+
+  driver->Up();
+  EXPECT_EQ(finger.SpriteName(), lifted);
+  driver->Step(9);
+  EXPECT_TRUE(finger.GetNode().IsActiveInTree());
+  driver->Step();
+  EXPECT_FALSE(finger.GetNode().IsActiveInTree());
+
+  // A touch anew brings it back for the next round of moves.
+  driver->Down(start);
+  EXPECT_TRUE(finger.GetNode().IsActiveInTree());
+  driver->Step(20);
+  EXPECT_TRUE(finger.GetNode().IsActiveInTree());
+  driver->Up();
 }
 
 TEST_F(GameMode, ABlockDroppedOnAStoneOrOffTheBoardGoesBack) {

@@ -1,6 +1,8 @@
 // Placements on small boards, resolved by the cascade: lines, crossings, gravity and damage.
 #include "board/board_fixture.h"
+#include "board/cache_resource.h"
 #include "core/state/backup_manager.h"
+#include "core/state/my_buff.h"
 #include "rules/mode/ingame_mission.h"
 #include "support/log_capture.h"
 
@@ -62,6 +64,14 @@ class Resolution : public BoardFixture {
 // score at level one and the level.
 constexpr int kClearedStone = 1 + 1;
 
+// An upright line of two at the lower right completes two rows and a column.
+const std::vector<std::string> kTwoRowsAndAColumnOpen = {
+    "...b",
+    "...b",
+    "bbb.",
+    "bbb.",
+};
+
 TEST_F(Resolution, AFullRowClearsAndScoresItsCellsAndOneLevelPoint) {
   Lay({
       "....",
@@ -97,12 +107,7 @@ TEST_F(Resolution, LinesAreFullOnlyWhenEveryCellIsTakenAndOneStoneClearsLines) {
 }
 
 TEST_F(Resolution, RowsAndColumnsClearedTogetherScoreTheirCrossBonus) {
-  Lay({
-      "...b",
-      "...b",
-      "bbb.",
-      "bbb.",
-  });
+  Lay(kTwoRowsAndAColumnOpen);
   Place("I2", {3, 0});
   ExpectRows({
       "....",
@@ -113,6 +118,21 @@ TEST_F(Resolution, RowsAndColumnsClearedTogetherScoreTheirCrossBonus) {
   // Two cells, ten cleared stones, and two rows times one column times level one times ten.
   EXPECT_EQ(IngameMission::i_PlayScore, 2 + 10 * kClearedStone + 20);
   EXPECT_EQ(User().levelPoint, 3);
+}
+
+TEST_F(Resolution, TheLineClearBuffScoresEachLineWhetherOrNotItsSweepIsShown) {
+  MyBuff::i_LineClearScore = 7;
+  CacheResource& cache = CacheResource::Instance();
+  const Template* sweep = cache.PrefabLCEffect;
+  for (const Template* shown : {sweep, static_cast<const Template*>(nullptr)}) {
+    SCOPED_TRACE(shown ? "with its sweep" : "without a sweep");
+    cache.PrefabLCEffect = shown;
+    Lay(kTwoRowsAndAColumnOpen);
+    Place("I2", {3, 0});
+    // As without the buff, and seven for each of the two rows and the column.
+    EXPECT_EQ(IngameMission::i_PlayScore, 2 + 10 * kClearedStone + 20 + 3 * 7);
+  }
+  cache.PrefabLCEffect = sweep;
 }
 
 TEST_F(Resolution, TheBoardIsSavedOnceItHasSettledAfterAClear) {

@@ -1,19 +1,13 @@
 // The real ranking server, as a process of its own on a loopback address of its own, for as long as the object lasts.
 #pragma once
 
-#include <fmt/core.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/platform/loopback.h"
 #include "support/temp_folder.h"
-
-// A loopback address that no other running test has.
-inline std::string OwnLoopbackAddress() {
-  const int id = getpid();
-  return fmt::format("127.{}.{}.{}", 1 + (id >> 16), id >> 8 & 0xff, id & 0xff);
-}
 
 class RankingServer final {
  public:

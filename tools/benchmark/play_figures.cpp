@@ -26,6 +26,7 @@
 #include "board/table_block_container.h"
 #include "core/services/scene_loading_manager.h"
 #include "driver/driver.h"
+#include "driver/own_host.h"
 #include "driver/round_view.h"
 #include "engine/base/clock.h"
 #include "engine/engine.h"
@@ -241,7 +242,7 @@ void Measure(Driver& driver) {
 int main(int argc, char** argv) {
   constexpr const char* kDescription = "Measures a frame's work, the drawing at rest, the driver's speed and leaks.";
   return RunProgram(kDescription, argc, argv, [](const Options& given) {
-    Options options = given;
+    Options options = OnOwnRankingHost(given);
     options.prefs.emplace_back("UserId", "1");
     options.prefs.emplace_back("NickName", "Bench");
     options.prefs.emplace_back("LobbyGuide", "1");

@@ -34,7 +34,10 @@ Driver::~Driver() {
 }
 
 void Driver::Step(int frames) {
-  for (int i = 0; i < frames; ++i) Engine::StepVirtual();
+  for (int i = 0; i < frames; ++i) {
+    Engine::StepVirtual();
+    if (frame_watch_) frame_watch_();
+  }
 }
 
 void Driver::Wait(double seconds) {

@@ -2,6 +2,7 @@
 // uses. The same seed, store and calls give the same game. There can be one driver in a process.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -31,6 +32,9 @@ class Driver final {
 
   void Step(int frames = 1);
   void Wait(double seconds);
+
+  // Called after every frame that the driver runs, to look at the game as it goes; it must change nothing.
+  void SetFrameWatch(std::function<void()> watch) { frame_watch_ = std::move(watch); }
 
   // Input, one frame each. Positions are in layout units.
 
@@ -83,4 +87,5 @@ class Driver final {
   IVec2 picture_size_;
   std::unique_ptr<Window> offscreen_;  // made for the first picture
   bool finger_down_ = false;
+  std::function<void()> frame_watch_;
 };

@@ -2,11 +2,16 @@
 
 #include <fmt/core.h>
 
+#include "core/net/error_code.h"
 #include "data/records/meta.h"
 #include "data/table_manager.h"
 #include "driver/driver.h"
 #include "engine/scene/world.h"
-#include "frontend/popups/buy_popups.h"
+#include "frontend/popups/notice_popups.h"
+#include "frontend/popups/popup_buy_coin.h"
+#include "frontend/popups/popup_buy_confirm.h"
+#include "frontend/popups/popup_buy_detail.h"
+#include "frontend/popups/popup_not_enough_coin.h"
 #include "frontend/popups/popup_scene.h"
 
 namespace {
@@ -14,6 +19,8 @@ namespace {
 constexpr int kSampleItem = 605001;  // a stone of the collection
 constexpr int kSampleCount = 3;
 constexpr int kSampleShopRow = 400101;
+// Of the server's codes, the one with about the longest text in most languages.
+constexpr E_ErrorCode kSampleServerCode = E_ErrorCode::Http_NotFound_Protocol;
 
 }  // namespace
 
@@ -31,6 +38,7 @@ void OpenSamplePopup(std::string_view kind) {
   if (auto* confirm = dynamic_cast<PopupBuyConfirm*>(popup)) {
     confirm->SetInfo(kSampleItem, kSampleCount, "UI_BuyItem_Confirm");
   }
+  if (auto* notice = dynamic_cast<PopupNotice*>(popup)) notice->SetInfo("rank/record", ToInt(kSampleServerCode));
   if (auto* detail = dynamic_cast<PopupBuyDetail*>(popup)) {
     if (const Table::ShopInfo* row = TableManager::Instance().GetShopInfo(kSampleShopRow)) detail->SetInfo(*row);
   }

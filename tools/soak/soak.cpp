@@ -8,12 +8,10 @@
 
 #include <algorithm>
 #include <deque>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <random>
 #include <ranges>
-#include <regex>
 #include <set>
 #include <stdexcept>
 #include <tuple>
@@ -32,13 +30,12 @@
 #include "data/table_manager.h"
 #include "driver/driver.h"
 #include "driver/round_view.h"
+#include "driver/shipped_stages.h"
 #include "driver/state.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
-#include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/platform/prefs.h"
-#include "engine/platform/settings.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -52,6 +49,7 @@
 #include "rules/mode/base_game_mode.h"
 #include "rules/mode/ingame_mission.h"
 #include "rules/mode/ingame_timer.h"
+#include "soak/exercise.h"
 
 namespace {
 
@@ -77,58 +75,6 @@ class Fault final : public std::runtime_error {
   using runtime_error::runtime_error;
 };
 
-struct Stage {
-  E_RoundModeType mode;  // Tutorial for the stages that only the tutorial starts
-  std::string file;
-  int id;
-};
-
-// Which player meets a stage group's stages, and how.
-struct Group {
-  E_RoundModeType mode;
-  bool endless;                      // the endless game's own
-  std::optional<bool> tap_rotation;  // the tap rotation setting that loads it, if only one does
-};
-
-// A stage group's file names its mode: the endless game's and the tutorial's by name, each loaded with one setting of
-// the tap rotation, the others by letters before a number. The tutorial is on both roads.
-std::optional<Group> GroupOf(const std::string& file) {
-  using enum E_RoundModeType;
-  static const std::pair<std::regex, Group> kNames[] = {{std::regex("mini_rotation"), {Score, true, true}},
-                                                        {std::regex("mini_fixed"), {Score, true, false}},
-                                                        {std::regex("mini_tutorial_rotate"), {Tutorial, false, true}},
-                                                        {std::regex("mini_tutorial_fixed"), {Tutorial, false, false}},
-                                                        {std::regex("sc[0-9]+|se002"), {Score, false, std::nullopt}},
-                                                        {std::regex("co[0-9]+|se001"), {Collect, false, std::nullopt}},
-                                                        {std::regex("ex[0-9]+"), {Explore, false, std::nullopt}},
-                                                        {std::regex("st[0-9]+"), {Stage, false, std::nullopt}}};
-  for (const auto& [name, group] : kNames) {
-    if (std::regex_match(file, name)) return group;
-  }
-  return std::nullopt;
-}
-
-std::string NameOf(std::string_view file, int id) { return fmt::format("{}:{}", file, id); }
-
-// Every stage of the shipped stage groups, in the order of their files, with the groups' kinds.
-std::vector<std::pair<Group, Stage>> ShippedStages() {
-  const std::filesystem::path folder = Settings::Get("tables", Application::ContentFolder() + "/tables");
-  std::vector<std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    if (entry.path().extension() == ".bytes") files.push_back(entry.path().stem().string());
-  }
-  std::ranges::sort(files);
-
-  std::vector<std::pair<Group, Stage>> stages;
-  for (const std::string& file : files) {
-    const std::optional<Group> group = GroupOf(file);
-    if (!group || !TableManager::Instance().LoadStageGroup(file)) continue;
-    for (const auto& [id, stage] : *TableManager::Instance().GetStageGroupInfo(file))
-      stages.push_back({*group, {group->mode, file, id}});
-  }
-  return stages;
-}
-
 // The stages that this game's player starts by the driver's round command: with the endless-game switch on, those of
 // the endless game's file for the tap rotation setting, which walks up its stages by level; else the stage rounds. The
 // tutorial starts its own.
@@ -148,6 +94,7 @@ class Player final {
   Player(Options options, std::mt19937_64::result_type seed)
       : random_(seed), driver_(std::move(options)), stages_(StagesToStart()) {
     if (stages_.empty()) throw Fault("no stage was found");
+    driver_.SetFrameWatch([this] { exercise_.Watch(); });
   }
 
   void Play(int actions) {
@@ -212,8 +159,9 @@ class Player final {
 
  public:
   std::string Played() const {
-    return fmt::format("{} refused, {} placed, {} rounds ended, {} rests checked, scenes {}, stages {}", refused_,
-                       placed_, ended_.size(), agreements_, fmt::join(scenes_, " "), fmt::join(played_, " "));
+    return fmt::format("{} refused, {} placed, {} rounds ended, {} rests checked, scenes {}, exercised {}, stages {}",
+                       refused_, placed_, ended_.size(), agreements_, fmt::join(scenes_, " "),
+                       fmt::join(exercise_.Done(), " "), fmt::join(played_, " "));
   }
 
  private:
@@ -442,6 +390,7 @@ class Player final {
   }
 
   std::mt19937_64 random_;
+  Exercise exercise_;  // before the driver, whose frames it watches
   Driver driver_;
   std::deque<std::string> trail_;
   std::vector<Stage> stages_;
@@ -476,6 +425,13 @@ std::vector<std::string> ShippedStageNames(Options options) {
   std::vector<std::string> names;
   for (const auto& [group, stage] : ShippedStages()) names.push_back(NameOf(stage.file, stage.id));
   return names;
+}
+
+std::vector<std::string> UnexercisedMechanisms(Options options, std::string_view summary) {
+  const Driver driver(std::move(options));
+  // The title has not read them yet.
+  TableManager::Instance().Init();
+  return Unexercised(ExpectedMechanisms(), summary);
 }
 
 SoakReport Soak(Options options, int actions) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/options.h"
@@ -20,3 +21,6 @@ SoakReport Soak(Options options, int actions);
 
 // The shipped stages, as `file:id`, as the report of a game names those that it started.
 std::vector<std::string> ShippedStageNames(Options options);
+
+// The mechanisms that the game defines and that no game of the summary, the report lines of games, exercised.
+std::vector<std::string> UnexercisedMechanisms(Options options, std::string_view summary);

@@ -15,8 +15,8 @@ soak_time_limit=600
 
 # soak_games FOLDER SEED...: one game for each seed, as many at once as job_count allows, each in a fresh data folder.
 # Prints the seed and the end of the log of each game that fails, or that is still running after soak_time_limit
-# seconds, and fails when any did. FOLDER/soak.txt keeps a line on each game: its switches, what it went through and
-# the stages it played.
+# seconds, and fails when any did. FOLDER/soak.txt keeps a line on each game: its switches, what it went through, the
+# mechanisms that it exercised and the stages it played.
 soak_games() {
   local program summary scratch failed=0
   program=$(realpath "$1/velthorn-soak")
@@ -57,4 +57,15 @@ soak_unstarted() {
   [[ -n $missed ]] || return 0
   echo "soak: no game started these shipped stages: ${missed//$'\n'/ }" >&2
   return 1
+}
+
+# soak_unexercised FOLDER: after soak_games in FOLDER, prints the mechanisms of the game that none of its games
+# exercised, and fails when there are any.
+soak_unexercised() {
+  local scratch status=0
+  scratch=$(mktemp -d)
+  "$1/velthorn-soak" unexercised "$1/soak.txt" --data-dir "$scratch/game" >/dev/null 2>"$scratch/log" || status=1
+  if ! grep '^soak: ' "$scratch/log" >&2 && ((status != 0)); then tail -n 30 "$scratch/log" >&2; fi
+  rm -rf "$scratch"
+  return $status
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/net/error_code.h"
 #include "core/util/helper.h"
 #include "data/game_value.h"
 #include "engine/platform/file.h"
@@ -97,6 +98,15 @@ std::vector<std::string> Content::Check() const {
   CheckTable(*this, texts, TextSchema(), faults);
   for (const std::string_view key : GameValue::Keys()) {
     if (!Find("gamevaluedb", key)) faults.push_back(fmt::format("gamevaluedb.csv: the constant {} is missing", key));
+  }
+  // A server's notice shows the text of its code, and the code's bare name without one.
+  for (const EnumMember& code : EnumMembers<E_ErrorCode>()) {
+    if (code.value == ToInt(E_ErrorCode::Max)) continue;
+    const std::string key = std::to_string(code.value);
+    const bool has_text = std::ranges::any_of(texts.rows, [&](const SourceRow& row) {
+      return texts.Cell(row, "key") == key && IsInStore(texts, row, kStringTable);
+    });
+    if (!has_text) faults.push_back(fmt::format("texts.csv: the server's code {} ({}) has no text", key, code.name));
   }
 
   // A range of stage groups repeats the faults of its source lines.

@@ -26,10 +26,6 @@ const CellCheck kAbility = Parts(':', {MemberOf<E_Ability>, AnyText}, 1);
 const CellCheck kDamage = MemberOf<E_DamageApplyType>;
 const CellCheck kIdles = ListOf(Parts(':', {AnyText, Integer}));
 
-// By E_FuncLinkType, from Bomb on.
-constexpr std::string_view kFunctionTables[] = {"zfuncbombdb",  "zfuncturndb",  "zfunctimedb",    "zfuncexpdb",
-                                                "zfuncmoneydb", "zfuncpaintdb", "zfuncrandboxdb", "zfuncskillgaugedb"};
-
 // A function stands in the table of the kind that its id names.
 void FunctionId(const Cell& cell) {
   const int id = Helper::GetIntByString(cell.text);

@@ -15,6 +15,11 @@ struct Schema {
   std::map<std::string_view, CellCheck> checks;
 };
 
+// The tables of the functions, by E_FuncLinkType from Bomb on.
+inline constexpr std::string_view kFunctionTables[] = {"zfuncbombdb",    "zfuncturndb",      "zfunctimedb",
+                                                       "zfuncexpdb",     "zfuncmoneydb",     "zfuncpaintdb",
+                                                       "zfuncrandboxdb", "zfuncskillgaugedb"};
+
 // By file name.
 const std::map<std::string, Schema, std::less<>>& TableSchemas();
 const Schema& StageSchema();

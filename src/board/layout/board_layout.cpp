@@ -35,11 +35,14 @@ void Pulse(Node& node, float faintest, float seconds) {
 }
 
 BaseTile& AddTile(Node& row) {
-  Node& node = kit::AddSprite(row, "Tile", "tile_normal").GetNode();
+  Sprite& picture = kit::AddSprite(row, "Tile", "tile_normal");
+  Node& node = picture.GetNode();
   node.SetTag("Tile");
   node.Add<Collider>();
   auto& tile = node.Add<BaseTile>();
-  node.Add<Button>().handler = HANDLER(tile, OnClicked_Tile);
+  auto& button = node.Add<Button>();
+  button.handler = HANDLER(tile, OnClicked_Tile);
+  button.sprite_target = picture;
 
   tile.sprite_PaintRed = AddHidden(node, "PaintRed", "tile_paint_red");
   tile.sprite_PaintBlue = AddHidden(node, "PaintBlue", "tile_paint_blue");

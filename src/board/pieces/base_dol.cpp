@@ -1,6 +1,7 @@
 #include "board/pieces/base_dol.h"
 
 #include "board/forms.h"
+#include "board/play_report.h"
 #include "board/player_board.h"
 #include "core/util/game_log.h"
 #include "core/util/helper.h"
@@ -121,10 +122,14 @@ bool BaseDol::IsUseLineClear() const {
 
 int BaseDol::FuncApply() {
   const std::shared_ptr<BaseFunc> function = FuncInfo;
-  return function ? function->ApplyInfo(CurPos) : 0;
+  if (!function) return 0;
+  if (function->FuncInfo) PlayReport::Function(BaseFunc::KindOf(function->FuncInfo->i_Index));
+  return function->ApplyInfo(CurPos);
 }
 
 int BaseDol::FuncApplyCount() const { return FuncInfo ? FuncInfo->i_ApplyCount : 0; }
+
+std::string BaseDol::FuncDolInPlace() const { return FuncInfo ? FuncInfo->GetDolInPlace() : ""; }
 
 // The capsule
 
@@ -169,7 +174,10 @@ void BaseDol::CapsuleDestroy() {
 void BaseDol::CheckBucket() {
   if (IsActiveCapsule() || !IsHaveAbility(E_Ability::SlideByTLC) || !ParentBoard) return;
   const BaseTile* tile = ParentBoard->GetBaseTile(CurPos);
-  if (tile && tile->GetTileAbility() == E_Ability::Portal) ParentBoard->OwnerUser->AddBucket(this);
+  if (!tile || tile->GetTileAbility() != E_Ability::Portal) return;
+  ParentBoard->OwnerUser->AddBucket(this);
+  PlayReport::Ability(E_Ability::SlideByTLC);
+  PlayReport::Ability(E_Ability::Portal);
 }
 
 // Effects

@@ -46,6 +46,8 @@ class BaseDol final : public Piece {
   bool IsFuncDol() const { return FuncInfo != nullptr; }
   int FuncApply();
   int FuncApplyCount() const;
+  // The stone that takes this one's cell once its function is used up; none for most functions.
+  std::string FuncDolInPlace() const;
 
   // The capsule
 

@@ -1,6 +1,7 @@
 #include "board/pieces/base_gimmick.h"
 
 #include "board/forms.h"
+#include "board/play_report.h"
 #include "board/player_board.h"
 #include "core/game_manager.h"
 #include "core/services/sound_manager.h"
@@ -29,6 +30,7 @@ void BaseGimmick::SetInfo(const Table::GimmickInfo* info, GimmickInfo* rail, flo
   StopIdle();
   if (info && info->c_Ability && info->c_Ability->e_Ability == E_Ability::RandomGimmick) {
     info = TableManager::Instance().GetGimmickInfo(info->c_Ability->GetRandomTargetByUser());
+    PlayReport::Ability(E_Ability::RandomGimmick);
   }
   if (!info) return;
 

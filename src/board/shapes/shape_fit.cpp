@@ -34,13 +34,12 @@ Vec2 Forward(char letter) {
   return kVectors[std::string_view("LRUD").find(letter)];
 }
 
-int Steps(char letter) { return letter >= 'a' ? 'a' - 1 - letter : letter - '0'; }
-
-// Visits the cells after the anchor until `visit` answers false.
+// Visits the cells after the anchor until `visit` answers false. `side` is the walk's left.
 bool Walk(Vec2 anchor, const ShapeWalk& walk, Vec2 forward, Vec2 side, const auto& visit) {
-  for (size_t i = 0; i < walk.cells.size(); i += 3) {
-    const Vec2 steps(Steps(walk.cells[i]), Steps(walk.cells[i + 1]));
-    if (!visit(anchor + forward * steps.x + side * steps.y)) return false;
+  for (const WalkCell& cell : walk.Cells()) {
+    if (!visit(anchor + forward * static_cast<float>(cell.forward) + side * static_cast<float>(cell.left))) {
+      return false;
+    }
   }
   return true;
 }

@@ -11,7 +11,8 @@ using Route = std::span<const Vec2>;
 
 bool AreNeighbours(Vec2 a, Vec2 b) { return glm::distance(a, b) == 1.0f; }
 
-// A stroke as the rules read it. What has not been drawn yet reads as zero.
+// A stroke as the rules read it: a rule says, for each of a shape's last cells, which way the step into it goes, as
+// `s.third == s.back` (the third step goes back against the first). What has not been drawn yet reads as zero.
 struct Stroke {
   Stroke(Route route, int count) : cells(route.first(count)) {}
 
@@ -30,21 +31,26 @@ struct Stroke {
   }
 
   Route cells;
-  Vec2 d1 = Step(1), d2 = Step(2), d3 = Step(3), d4 = Step(4), d5 = Step(5);
-  Vec2 left = VT2::GetLeft(d1), right = VT2::GetRight(d1), back = -d1;
+  // The steps from each cell to the next, and the first step turned to either side and back.
+  Vec2 first = Step(1), second = Step(2), third = Step(3), fourth = Step(4), fifth = Step(5);
+  Vec2 left = VT2::GetLeft(first), right = VT2::GetRight(first), back = -first;
 };
 
 // The rules of the mirror pairs; `hand` is the first step turned to the pair member's side.
 
-E_Route Hook4(const Stroke& s, Vec2 hand) { return s.Judge(4, {s.d2 != hand, s.d3 == (s.d2 == s.d1 ? hand : s.d2)}); }
-
-E_Route Hook5(const Stroke& s, Vec2 hand) {
-  return s.Judge(5, {s.d2 != hand, s.d3 == (s.d2 == s.d1 ? hand : s.back), s.d4 == s.back});
+E_Route Hook4(const Stroke& s, Vec2 hand) {
+  return s.Judge(4, {s.second != hand, s.third == (s.second == s.first ? hand : s.second)});
 }
 
-E_Route Skew4(const Stroke& s, Vec2 hand) { return s.Judge(4, {s.d2 == hand, s.d3 == s.d1}); }
+E_Route Hook5(const Stroke& s, Vec2 hand) {
+  return s.Judge(5, {s.second != hand, s.third == (s.second == s.first ? hand : s.back), s.fourth == s.back});
+}
 
-E_Route Skew5(const Stroke& s, Vec2 hand) { return s.Judge(5, {s.d2 == hand, s.d3 == s.d2, s.d4 == s.d1}); }
+E_Route Skew4(const Stroke& s, Vec2 hand) { return s.Judge(4, {s.second == hand, s.third == s.first}); }
+
+E_Route Skew5(const Stroke& s, Vec2 hand) {
+  return s.Judge(5, {s.second == hand, s.third == s.second, s.fourth == s.first});
+}
 
 }  // namespace
 
@@ -54,29 +60,32 @@ E_Route Skew5(const Stroke& s, Vec2 hand) { return s.Judge(5, {s.d2 == hand, s.d
     return verdict;                                                \
   }
 
-ROUTE_RULE(I2, s.Judge(2, {s.d1 != Vec2()}))
-ROUTE_RULE(V3, s.Judge(3, {s.d2 != s.d1}))
-ROUTE_RULE(I3, s.Judge(3, {s.d2 == s.d1}))
-ROUTE_RULE(I4, s.Judge(4, {s.d2 == s.d1, s.d3 == s.d1}))
-ROUTE_RULE(O4, s.Judge(4, {s.d2 != s.d1, s.d3 == s.back}))
+ROUTE_RULE(I2, s.Judge(2, {s.first != Vec2()}))
+ROUTE_RULE(V3, s.Judge(3, {s.second != s.first}))
+ROUTE_RULE(I3, s.Judge(3, {s.second == s.first}))
+ROUTE_RULE(I4, s.Judge(4, {s.second == s.first, s.third == s.first}))
+ROUTE_RULE(O4, s.Judge(4, {s.second != s.first, s.third == s.back}))
 ROUTE_RULE(J4, Hook4(s, s.right))
 ROUTE_RULE(L4, Hook4(s, s.left))
-ROUTE_RULE(F4, s.Judge(4, {s.d2 != s.d1 ? s.d3 == s.d2 : s.d3 != s.d2 && glm::dot(s.d3, s.d3) == 1}))
+ROUTE_RULE(F4, s.Judge(4, {s.second != s.first ? s.third == s.second
+                                               : s.third != s.second && glm::dot(s.third, s.third) == 1}))
 ROUTE_RULE(S4, Skew4(s, s.left))
 ROUTE_RULE(Z4, Skew4(s, s.right))
-ROUTE_RULE(N4, s.Judge(4, {s.d2 != s.d1, s.d3 == s.d1}))
+ROUTE_RULE(N4, s.Judge(4, {s.second != s.first, s.third == s.first}))
 ROUTE_RULE(T4, s.Judge(4, {AreNeighbours(s.Cell(1), s.Cell(3))}))
-ROUTE_RULE(U5, s.Judge(5, {s.d2 != s.d1, s.d3 == s.d2, s.d4 == s.back}))
+ROUTE_RULE(U5, s.Judge(5, {s.second != s.first, s.third == s.second, s.fourth == s.back}))
 ROUTE_RULE(J5, Hook5(s, s.right))
 ROUTE_RULE(L5, Hook5(s, s.left))
-ROUTE_RULE(F5, s.Judge(5, {s.d2 == s.d1 || s.d3 == s.back, s.d4 == s.back}))
+ROUTE_RULE(F5, s.Judge(5, {s.second == s.first || s.third == s.back, s.fourth == s.back}))
 ROUTE_RULE(S5, Skew5(s, s.left))
 ROUTE_RULE(Z5, Skew5(s, s.right))
-ROUTE_RULE(N5, s.Judge(5, {s.d2 != s.d1, s.d3 == s.d2, s.d4 == s.d1}))
+ROUTE_RULE(N5, s.Judge(5, {s.second != s.first, s.third == s.second, s.fourth == s.first}))
 ROUTE_RULE(X5, s.Judge(5, {AreNeighbours(s.Cell(1), s.Cell(3)), AreNeighbours(s.Cell(1), s.Cell(4))}))
-ROUTE_RULE(V5, s.Judge(5, {s.d2 == s.d1, s.d3 != s.d1, s.d4 == s.d3}))
-ROUTE_RULE(M5, s.Judge(5, {s.d2 != s.d1, s.d3 == s.d1, s.d4 == s.d2}))
-ROUTE_RULE(O6, s.Judge(6, {s.d3 != s.d1, s.d4 == (s.d2 == s.d1 || s.d3 == s.d2 ? s.back : s.d3), s.d5 == -s.d2}))
+ROUTE_RULE(V5, s.Judge(5, {s.second == s.first, s.third != s.first, s.fourth == s.third}))
+ROUTE_RULE(M5, s.Judge(5, {s.second != s.first, s.third == s.first, s.fourth == s.second}))
+ROUTE_RULE(O6,
+           s.Judge(6, {s.third != s.first, s.fourth == (s.second == s.first || s.third == s.second ? s.back : s.third),
+                       s.fifth == -s.second}))
 
 E_Route ShapeHelper::CheckRoute(E_ShapeType shape, Route route, int count) {
   // In the order of E_ShapeType.

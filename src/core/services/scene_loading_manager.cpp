@@ -59,6 +59,7 @@ void SceneLoadingManager::OnCreate() {
 }
 
 void SceneLoadingManager::ChangeScene(e_SceneType load_scene) {
+  // While one loads, a change waits for it; the last request stands.
   queued_.reset();
   if (CurrentScene == e_SceneType::Loding && change_.IsRunning()) {
     if (load_scene != LoadingScene) queued_ = load_scene;
@@ -66,9 +67,7 @@ void SceneLoadingManager::ChangeScene(e_SceneType load_scene) {
   }
   // A scene may ask to move on while the cover is still over it; the last change then leaves the cover to this one.
   change_.Stop();
-  if (CurrentScene != e_SceneType::Loding) OldScene = CurrentScene;
-  LoadingScene = load_scene;
-  CurrentScene = e_SceneType::Loding;
+  BeginChange(load_scene);
   change_ = StartRoutine(Coroutine_Change(load_scene));
 }
 
@@ -77,7 +76,25 @@ bool SceneLoadingManager::IsCurrentScene(e_SceneType scene) {
   return loader && loader->GetCurrentScene() == scene;
 }
 
+void SceneLoadingManager::BeginChange(e_SceneType target) {
+  if (CurrentScene != e_SceneType::Loding) OldScene = CurrentScene;
+  LoadingScene = target;
+  CurrentScene = e_SceneType::Loding;
+}
+
 Routine SceneLoadingManager::Coroutine_Change(e_SceneType target) {
+  co_await Coroutine_LoadSteps(target);
+  // A change asked for meanwhile goes on behind the cover, which stays up.
+  while (IsLoadingComplete && queued_) {
+    target = *std::exchange(queued_, std::nullopt);
+    BeginChange(target);
+    co_await Coroutine_LoadSteps(target);
+  }
+  // A change to the title leaves the loader destroyed, and incomplete.
+  if (IsLoadingComplete) co_await Coroutine_ShowHide(false);
+}
+
+Routine SceneLoadingManager::Coroutine_LoadSteps(e_SceneType target) {
   if (OldScene == e_SceneType::Ingame && target == e_SceneType::Lobby && GameManager::b_ReLogin) {
     GameLog::Log("####### 리로그인으로 인해 타이틀씬으로 강제 이동 - 서버 상태 체크 #######");
     target = e_SceneType::Title;
@@ -102,12 +119,6 @@ Routine SceneLoadingManager::Coroutine_Change(e_SceneType target) {
   if (SceneHooks* scene = HooksOf(target)) {
     co_await scene->RoutineOwner(*this).StartRoutine(scene->Coroutine_PreviousScene());
   }
-
-  if (queued_) {
-    ChangeScene(*queued_);
-    co_return;
-  }
-  co_await Coroutine_ShowHide(false);
 }
 
 Routine SceneLoadingManager::Coroutine_Release(e_SceneType target) {

@@ -47,7 +47,13 @@ class SceneLoadingManager final : public MonoSingleton<SceneLoadingManager> {
   bool IsLoadingComplete = true;
 
  private:
+  // The request: what the change leaves, and where it goes.
+  void BeginChange(e_SceneType target);
+  // The change, and those asked for while it loads; then the cover fades out.
   Routine Coroutine_Change(e_SceneType target);
+  // Every step of a change up to the fade-out: the cover comes up, the old scene's things go, the new scene loads,
+  // with its overlay and its resources, and runs its hook once it is current.
+  Routine Coroutine_LoadSteps(e_SceneType target);
   Routine Coroutine_Release(e_SceneType target);
   Routine Coroutine_LoadMainScene(e_SceneType target);
   Routine Coroutine_LoadSubScene(e_SceneType target);

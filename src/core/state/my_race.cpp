@@ -21,11 +21,11 @@ void MyRace::SetInfo(const User_RaceInfo_Info& info) {
 
   list_Ranker = info.rankingBoard;
   for (RaceUserInfo& ranker : list_Ranker) {
+    ranker.score = std::max(ranker.score, 0);
     if (ranker.ranking == i_MyRank) {
       i_OldMyScore = static_cast<int>(MyPlayerPrefs::BestScore());
       MyPlayerPrefs::SetBestScore(ranker.score);
     }
-    ranker.score = std::max(ranker.score, 0);
   }
 
   if (!MyAccount::CheckRewardNotice()) CheckRaceState();

@@ -59,6 +59,7 @@ class Helper {
   // Sprites. An empty name changes nothing; a name that the atlas lacks shows the sprite "000".
 
   static void SetSprite(Sprite* sprite, std::string_view sprite_name);
+  // An atlas that the template cache has is the one to look in; any other name is left out.
   static void SetSprite(Sprite* sprite, std::string_view atlas_name, std::string_view sprite_name);
 
   // Parsing. An empty text gives zero; any other that does not fit throws ParseError.
@@ -134,6 +135,14 @@ class Helper {
   template <class T>
   static T* GetFindChildrenComponent(Node* root, std::string_view name) {
     return GetComponent<T>(FindChildren(root, name));
+  }
+
+  // Adds to `destination` a component of the original's own class with every field copied, its references still to
+  // what the original's lead to. Null for a class that is not copied (Component::kCopies).
+  template <class T>
+  static T* CopyComponent(const T* component, std::same_as<Node> auto* destination) {
+    if (!component || !destination) return nullptr;
+    return dynamic_cast<T*>(destination->AddCopy(*component));
   }
 
   // Board scopes. An entry is a width and a height: -1 is the whole line, n reaches n / 2 cells to each side.

@@ -1,3 +1,4 @@
+#include "core/hooks.h"
 #include "core/util/game_log.h"
 #include "core/util/helper.h"
 #include "data/table_manager.h"
@@ -34,9 +35,12 @@ void Helper::SetSprite(Sprite* sprite, std::string_view sprite_name) {
   sprite->SetSpriteName(Atlas::FindSprite(sprite_name) ? sprite_name : kBlankSprite);
 }
 
-// A sprite's name is unique over all atlases, so the atlas follows from it.
-void Helper::SetSprite(Sprite* sprite, std::string_view /*atlas_name*/, std::string_view sprite_name) {
-  SetSprite(sprite, sprite_name);
+// A sprite's name is unique over all atlases, so showing one of the named atlas's sprites switches to that atlas.
+void Helper::SetSprite(Sprite* sprite, std::string_view atlas_name, std::string_view sprite_name) {
+  if (!sprite) return;
+  const Atlas* atlas = atlas_name.empty() ? nullptr : PlayHooks::Get().GetAtlas(atlas_name);
+  if (!atlas) return SetSprite(sprite, sprite_name);
+  if (!sprite_name.empty()) sprite->SetSpriteName(atlas->GetSprite(sprite_name) ? sprite_name : kBlankSprite);
 }
 
 Node* Helper::FindChild(Node* parent, std::string_view name) {

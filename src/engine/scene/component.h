@@ -5,6 +5,7 @@
 // Include "engine/scene/node.h" to use the node.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "engine/base/action.h"
@@ -15,6 +16,8 @@ class Node;
 
 class Component : public Object {
  public:
+  Component() = default;
+
   // The node is there from OnCreate() on, and for whoever holds the component; not yet in a constructor.
   Node& GetNode() const { return *node_; }
 
@@ -53,12 +56,22 @@ class Component : public Object {
   // Whether the component is a widget or another thing that draws, as the renderer asks of every one each frame.
   bool Draws() const { return draws_; }
 
+  // A class that sets this, for itself and what derives from it, can be copied with Node::AddCopy().
+  static constexpr bool kCopies = false;
+
  protected:
+  // A copy keeps the fields of its class and starts as a new component, on no node yet (Node::AddCopy).
+  Component(const Component& other) : Object(), draws_(other.draws_), copier_(other.copier_) {}
+
   bool draws_ = false;  // set by what draws
 
  private:
   friend class Node;
   friend class World;
+
+  // Makes a copy of the component's own class; null for a class that is not copied.
+  using Copier = std::unique_ptr<Component> (*)(const Component&);
+  Copier copier_ = nullptr;
 
   // Calls the hooks that bring this component in line with its node and its enabled flag.
   void Reconcile();

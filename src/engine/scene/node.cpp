@@ -59,6 +59,14 @@ std::unique_ptr<Node> Node::Detach() {
   return self;
 }
 
+Component* Node::AddCopy(const Component& original) {
+  if (!original.copier_) return nullptr;
+  std::unique_ptr<Component> copy = original.copier_(original);
+  Component* added = copy.get();
+  Attach(std::move(copy), original.has_update_);
+  return added;
+}
+
 void Node::Attach(std::unique_ptr<Component> component, bool has_update) {
   component->node_ = this;
   component->has_update_ = has_update;

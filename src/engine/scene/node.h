@@ -85,6 +85,9 @@ class Node final : public Object {
   template <class T, class... Args>
   T& Add(Args&&... args);
 
+  // A component of the original's own class, its fields copied. Null unless that class sets kCopies.
+  Component* AddCopy(const Component& original);
+
   template <class T>
   T* Get() const;
 
@@ -174,6 +177,11 @@ template <class T, class... Args>
 T& Node::Add(Args&&... args) {
   constexpr bool kInheritsUpdate = requires { requires std::same_as<decltype(&T::OnUpdate), void (Component::*)()>; };
   auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+  if constexpr (T::kCopies) {
+    owned->copier_ = [](const Component& original) -> std::unique_ptr<Component> {
+      return std::make_unique<T>(static_cast<const T&>(original));
+    };
+  }
   T& component = *owned;
   Attach(std::move(owned), !kInheritsUpdate);
   return component;

@@ -31,6 +31,8 @@ struct PlacedGlyph {
 
 struct TextLayout {
   static constexpr float kLineHeight = 1.25f;  // in font sizes
+  // From a line's top to its base line, in font sizes; it centres the capitals in the line.
+  static constexpr float kAscent = 0.975f;
 
   static TextLayout Of(std::string_view text, const TextFormat& format);
 

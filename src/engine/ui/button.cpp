@@ -1,6 +1,7 @@
 #include "engine/ui/button.h"
 
 #include "engine/scene/world.h"
+#include "engine/ui/sprite.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ constexpr float kDisabledBrightness = 0.55f;
 }  // namespace
 
 void Button::OnPress(bool pressed) {
+  if (std::exchange(pressed_, pressed) != pressed) ShowSprite(pressed_sprite, pressed);
   Tint(pressed ? kPressedBrightness : 1.0f);
   if (!press_target || pressed == resting_scale_.has_value()) return;
   if (pressed) resting_scale_ = press_target->LocalScale();
@@ -21,14 +23,35 @@ void Button::OnPress(bool pressed) {
 void Button::OnClick() { Run(handler.action); }
 
 void Button::OnCreate() {
-  if (!Enabled()) Tint(kDisabledBrightness);
+  if (normal_sprite_.empty() && sprite_target) normal_sprite_ = sprite_target->SpriteName();
+  if (!Enabled()) {
+    Tint(kDisabledBrightness);
+    ShowSprite(disabled_sprite, true);
+  }
 }
 
-void Button::OnEnable() { Tint(1.0f); }
+void Button::OnEnable() {
+  Tint(1.0f);
+  ShowSprite(disabled_sprite, false);
+}
 
 void Button::OnDisable() {
   OnPress(false);
-  if (!Enabled()) Tint(kDisabledBrightness);
+  if (!Enabled()) {
+    Tint(kDisabledBrightness);
+    ShowSprite(disabled_sprite, true);
+  }
+}
+
+void Button::SetNormalSprite(std::string_view name) {
+  normal_sprite_ = name;
+  const bool in_own_sprite = (pressed_ && !pressed_sprite.empty()) || (!Enabled() && !disabled_sprite.empty());
+  if (sprite_target && !in_own_sprite) sprite_target->SetSpriteName(normal_sprite_);
+}
+
+void Button::ShowSprite(const std::string& state_sprite, bool entering) {
+  if (!sprite_target || state_sprite.empty()) return;
+  sprite_target->SetSpriteName(entering ? state_sprite : normal_sprite_);
 }
 
 // The alpha is left to whoever fades the widget.

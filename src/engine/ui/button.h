@@ -6,6 +6,8 @@
 #include "engine/ui/ui_input.h"
 #include "engine/ui/widget.h"
 
+class Sprite;
+
 // An action, with the name by which tools find its button.
 struct Handler {
   std::string name;
@@ -21,7 +23,8 @@ struct Handler {
   }
 
 // It dips while it is pressed. Disabled (SetEnabled) it still stops touches, but does nothing and greys its tint
-// target.
+// target. A state that has a sprite of its own shows it on the sprite target, and leaving it shows the normal sprite
+// again: the one that the target had when the button woke, unless SetNormalSprite() gave another.
 class Button : public TouchTarget {
  public:
   void OnPress(bool pressed) override;
@@ -30,15 +33,25 @@ class Button : public TouchTarget {
   void OnEnable() override;
   void OnDisable() override;
 
+  const std::string& NormalSprite() const { return normal_sprite_; }
+  // Shown at once unless the button is in a state with a sprite of its own.
+  void SetNormalSprite(std::string_view name);
+
   Handler handler;
   Handle<Widget> tint_target;  // darkened while pressed or disabled; null for no tint
   Handle<Node> press_target;   // shrunk while pressed; null for no dip
+  Handle<Sprite> sprite_target;
+  std::string pressed_sprite, disabled_sprite;  // empty for none
 
  private:
   void Tint(float brightness);
+  // Into a state with that sprite, or out of it.
+  void ShowSprite(const std::string& state_sprite, bool entering);
 
   std::optional<Color> resting_color_;
   std::optional<Vec3> resting_scale_;
+  std::string normal_sprite_;
+  bool pressed_ = false;
 };
 
 // A button with a state. Of the toggles that share a group other than 0, one at most is on.

@@ -87,15 +87,24 @@ void Label::DrawGlyphs(DrawList& list, const DrawState& state, const Ink& ink) c
   for (const PlacedGlyph& glyph : layout_.glyphs) {
     if (glyph.scale == 0.0f || glyph.height == 0.0f) continue;
     const float growth = ink.growth + (glyph.bold ? kBoldGrowth : 0.0f);
-    const GlyphImage& image = Font::Glyph(glyph.character, pixel_size, growth * pixel_size);
+    // A scaled character is made at its own size, so that it stays sharp while it grows.
+    const float size = pixel_size * glyph.scale;
+    const GlyphImage& image = Font::Glyph(glyph.character, size, growth * size);
     if (!image.page) continue;
     if (std::exchange(page, image.page.get()) != image.page.get()) {
       list.Begin(state, Depth(), image.page, GetMaterial().get()).snap_to_pixels = pixel_exact;
     }
 
-    // A scaled character keeps its base line; one of another height keeps its top.
-    Rect area{image.area.min * glyph.scale / density, image.area.max * glyph.scale / density};
-    if (glyph.scale == 1.0f) area.min.y = std::lerp(area.max.y, area.min.y, glyph.height);
+    // A scaled character stands on the bottom of its line, one font size below the top, as unscaled text does, so a
+    // larger one reaches higher. One of another height keeps its top.
+    Rect area{image.area.min / density, image.area.max / density};
+    if (glyph.scale != 1.0f) {
+      const float drop = (1.0f - TextLayout::kAscent) * layout_.font_size * (1.0f - glyph.scale);
+      area.min.y -= drop;
+      area.max.y -= drop;
+    } else {
+      area.min.y = std::lerp(area.max.y, area.min.y, glyph.height);
+    }
 
     Transform place = to_world;
     place.origin = to_world.Point({top_left + glyph.origin, 0.0f});

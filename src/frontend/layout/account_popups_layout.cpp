@@ -24,16 +24,16 @@ Label& AddRecord(Node& window, PopupBase& popup, std::string_view caption, float
   return AddLabel(well, "Figure", "", {0, -20}, {54, color, {290, 0}});
 }
 
-Node& AddOption(Node& window, PopupBase& popup, std::string_view icon, std::string_view caption, float x,
-                Handler handler) {
-  Node& button = AddIconButton(window, caption, icon, {x, -120}, std::move(handler)).GetNode();
+Button& AddOption(Node& window, PopupBase& popup, std::string_view icon, std::string_view caption, float x,
+                  Handler handler) {
+  Button& button = AddIconButton(window, caption, icon, {x, -120}, std::move(handler));
   popup.KeepLocalised({&AddLabel(window, "Caption", caption, {x, -202}, {28, kQuietText, {200, 0}})});
   return button;
 }
 
 // Covers an option's button with a darker one that shows it switched off.
-Node& AddOffMark(Node& button, std::string_view icon) {
-  Sprite& plate = AddSprite(button, "Off", "button_square", {}, {}, kIconDepth + 1);
+Node& AddOffMark(Button& button, std::string_view icon) {
+  Sprite& plate = AddSprite(button.GetNode(), "Off", "button_square", {}, {}, kIconDepth + 1);
   plate.SetColor(Rgb(0x9a94b8));
   AddSprite(plate.GetNode(), "Icon", icon, {}, {}, kIconDepth + 2).SetColor(kRose);
   return plate.GetNode();
@@ -50,11 +50,11 @@ void BuildAccount(Node& node, PopupLobbyAccInfinite& popup) {
   popup.label_AccBest = AddRecord(window, popup, "UI_Lobby_BestScore", -176, kGold);
   popup.label_AccRank = AddRecord(window, popup, "UI_Account_BestRank", 176, kWhite);
 
-  popup.obj_SoundOff =
-      AddOffMark(AddOption(window, popup, "icon_sound", "UI_Account_Sound", -220, HANDLER(popup, OnClicked_Sound)),
-                 "icon_sound_off");
-  popup.obj_MusicOff = AddOffMark(
-      AddOption(window, popup, "icon_music", "UI_Account_Music", 0, HANDLER(popup, OnClicked_Music)), "icon_music_off");
+  popup.button_Sound =
+      AddOption(window, popup, "icon_sound", "UI_Account_Sound", -220, HANDLER(popup, OnClicked_Sound));
+  popup.obj_SoundOff = AddOffMark(*popup.button_Sound, "icon_sound_off");
+  popup.button_Music = AddOption(window, popup, "icon_music", "UI_Account_Music", 0, HANDLER(popup, OnClicked_Music));
+  popup.obj_MusicOff = AddOffMark(*popup.button_Music, "icon_music_off");
   AddOption(window, popup, "icon_help", "UI_Account_Support", 220, HANDLER(popup, OnClicked_Support));
 
   Button& language =
@@ -90,7 +90,8 @@ void BuildLanguageRow(Node& row, Handler handler) {
 
 void BuildSelectLanguage(Node& node, PopupSelectLanguage& popup) {
   Node& window = AddClosableWindow(node, popup, "UI_Language_Title", {700, 1140});
-  auto& grid = AddGroup(window, "Grid", {0, 64}).Add<Grid>();
+  popup.panel_GridParent = AddPanel(window, "Panel_Grid", 0, {0, 64});
+  auto& grid = AddGroup(popup.panel_GridParent->GetNode(), "Grid").Add<Grid>();
   grid.arrangement = Grid::Arrangement::Vertical;
   grid.cell_size = {600, 102};
   grid.pivot = Pivot::Center;

@@ -1,7 +1,10 @@
 #include "engine/tween/tween_components.h"
 #include "frontend/layout/frontend_layout.h"
 #include "frontend/layout/frontend_parts.h"
-#include "frontend/popups/buy_popups.h"
+#include "frontend/popups/popup_buy_coin.h"
+#include "frontend/popups/popup_buy_confirm.h"
+#include "frontend/popups/popup_buy_detail.h"
+#include "frontend/popups/popup_not_enough_coin.h"
 #include "ingame/popups/layout/popup_frame.h"
 
 using namespace kit;
@@ -10,6 +13,9 @@ namespace {
 
 constexpr float kWidth = 720.0f;
 constexpr float kDetailHeight = 560.0f;
+constexpr float kBuyY = -182;
+constexpr float kSaleWidth = 124;
+constexpr Vec2 kSalePlace{200, kBuyY + 58};
 
 Label& AddMessage(Node& parent, std::string_view text, float y, float height = 160) {
   return AddLabel(parent, "Label_Desc", text, {0, y}, {.size = 36, .box = {620, height}});
@@ -99,12 +105,11 @@ void BuildBuyDetail(Node& node, PopupBuyDetail& popup) {
   popup.label_Desc = AddLabel(window, "Label_Desc", "UI_BuyDetail_Desc", {0, 124}, {28, kQuietText, {600, 0}});
   AddPacks(window, popup);
 
-  Sprite& sale = AddSprite(window, "Sale", "ribbon", {286, -182}, {140, 64}, kControlDepth);
-  sale.SetColor(kRose);
+  Button& buy = AddButton(window, "Button_Buy", "", {0, kBuyY}, 400, Tone::Violet, HANDLER(popup, OnClicked_Buy));
+  // The discount sits on the button's upper right corner, well inside the window.
+  Sprite& sale = AddSprite(window, "Sale", "pill_rose", kSalePlace, {kSaleWidth, 52}, kIconDepth + 1);
   popup.obj_Sale = sale.GetNode();
-  popup.label_Sale = AddLabel(sale.GetNode(), "Label_Sale", "", {}, {28, kWhite, {130, 0}});
-
-  Button& buy = AddButton(window, "Button_Buy", "", {0, -182}, 400, Tone::Violet, HANDLER(popup, OnClicked_Buy));
+  popup.label_Sale = AddLabel(sale.GetNode(), "Label_Sale", "", {}, {28, kWhite, {kSaleWidth - 24, 0}});
   popup.obj_BuyCoin = AddPrice(buy.GetNode(), "Coin", "icon_coin");
   popup.obj_BuyRuby = AddPrice(buy.GetNode(), "Ruby", "icon_ruby");
   popup.obj_BuyCash = AddPrice(buy.GetNode(), "Cash", "");

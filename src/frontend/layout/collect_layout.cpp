@@ -14,7 +14,10 @@ using namespace kit;
 namespace {
 
 constexpr Vec2 kCellSize = {150, 176};
-constexpr Vec2 kRewardCellSize = {132, 176};
+// The strip comes to rest with a cell in its middle, and its view holds an odd number of cells exactly, so that no
+// cell is cut at either end.
+constexpr Vec2 kRewardCellSize = {114, 176};
+constexpr float kRewardViewWidth = 7 * kRewardCellSize.x;
 constexpr float kWidth = 840.0f;
 constexpr int kGridDepth = 2;  // panels of the page's scroll views
 constexpr float kPulse = 1.12f;
@@ -63,12 +66,13 @@ void BuildEmptyCell(Node& node) { AddSprite(node, "Plate", "well", {}, {136, 160
 
 void BuildRewardCell(Node& node) {
   auto& cell = node.Add<UI_LevelReward>();
-  AddSprite(node, "Plate", "well", {}, {120, 176}, kCardDepth);
-  cell.thislabel = AddLabel(node, "Label_Level", "", {0, 56}, {26, kWhite, {110, 0}});
+  const float plate = kRewardCellSize.x - 8;
+  AddSprite(node, "Plate", "well", {}, {plate, kRewardCellSize.y}, kCardDepth);
+  cell.thislabel = AddLabel(node, "Label_Level", "", {0, 56}, {26, kWhite, {plate - 8, 0}});
   cell.sprite_Icon = AddSprite(node, "Icon", "Ruby", {0, -31}, {70, 70}, kIconDepth);
   MakeButton(*cell.sprite_Icon, HANDLER(cell, OnClicked_Reward));
-  cell.label_RewardCount = AddLabel(node, "Label_Count", "", {0, -76}, {24, kWhite, {110, 0}});
-  cell.label_Exp = AddLabel(node, "Label_Exp", "", {0, 22}, {20, kQuietText, {110, 0}});
+  cell.label_RewardCount = AddLabel(node, "Label_Count", "", {0, -76}, {24, kWhite, {plate - 8, 0}});
+  cell.label_Exp = AddLabel(node, "Label_Exp", "", {0, 22}, {20, kQuietText, {plate - 8, 0}});
 }
 
 const Template& CellTemplate(std::string_view name, void (*build)(Node&)) {
@@ -81,9 +85,9 @@ void AddRewards(Node& page, Page_Collect& collect) {
   collect.sprite_ExpGauge = AddSprite(trough.GetNode(), "Fill", "bar_fill", {-372, 0}, {744, 18}, kControlDepth + 1);
   collect.sprite_ExpGauge->SetPivot(Pivot::Left);
 
-  ScrollView& view =
-      AddScrollView(card, "Scroll_Reward", {0, -22}, {800, 190}, kGridDepth, ScrollView::Movement::Horizontal);
-  Node& strip = AddGroup(view.GetNode(), "Grid_Reward", {-400 + kRewardCellSize.x / 2, 0});
+  ScrollView& view = AddScrollView(card, "Scroll_Reward", {0, -22}, {kRewardViewWidth, 190}, kGridDepth,
+                                   ScrollView::Movement::Horizontal);
+  Node& strip = AddGroup(view.GetNode(), "Grid_Reward", {(kRewardCellSize.x - kRewardViewWidth) / 2, 0});
   collect.grid_Reward = strip.Add<Grid>();
   collect.grid_Reward->cell_size = kRewardCellSize;
   collect.grid_Reward->pivot = Pivot::Left;

@@ -8,6 +8,7 @@
 #include "core/util/helper.h"
 #include "data/game_value.h"
 #include "engine/platform/prefs.h"
+#include "engine/ui/button.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/localization.h"
@@ -42,6 +43,12 @@ void RebuildLobby() { SceneLoadingManager::Instance().ChangeScene(e_SceneType::L
 }  // namespace
 
 // The account
+
+// The two switches show their state by their off-marks alone, so a press does not darken them.
+void PopupLobbyAccInfinite::OnCreate() {
+  button_Music->tint_target = {};
+  button_Sound->tint_target = {};
+}
 
 void PopupLobbyAccInfinite::Open(int CurPopupCount, Action _callBackClose) {
   PopupBase::Open(CurPopupCount, std::move(_callBackClose));
@@ -164,6 +171,7 @@ bool LanguageList::Apply() const {
 
 void PopupSelectLanguage::Open(int CurPopupCount, Action _callBackClose) {
   PopupBase::Open(CurPopupCount, std::move(_callBackClose));
+  if (panel_GridParent) panel_GridParent->SetDepth(panel_Main->Depth() + 1);
   list.Show();
 }
 

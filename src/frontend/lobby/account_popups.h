@@ -14,6 +14,7 @@ class Toggle;
 
 class PopupLobbyAccInfinite final : public PopupBase {
  public:
+  void OnCreate() override;
   void Open(int CurPopupCount, Action _callBackClose) override;
   void UpdateNickname();
 
@@ -24,6 +25,7 @@ class PopupLobbyAccInfinite final : public PopupBase {
   void OnClicked_Support() { OpenOver(E_Popup::AccountSupport); }
 
   Handle<Label> label_Nickname, label_CSID, label_Level, label_AccBest, label_AccRank, label_Language;
+  Handle<Button> button_Music, button_Sound;
   Handle<Node> obj_MusicOff, obj_SoundOff;
 
  private:
@@ -73,6 +75,7 @@ class PopupSelectLanguage final : public PopupBase {
   void OnClicked_Ok();
 
   LanguageList list;
+  Handle<Panel> panel_GridParent;  // the list's, just above the window
 };
 
 // The same choice as a panel.

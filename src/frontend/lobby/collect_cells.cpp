@@ -7,13 +7,12 @@
 #include "core/util/helper.h"
 #include "data/game_value.h"
 #include "data/records/meta.h"
-#include "data/records/pieces.h"
-#include "data/records/skills.h"
 #include "engine/base/random.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "frontend/lobby/collection_picture.h"
 #include "frontend/lobby/lobby_scene.h"
 #include "frontend/lobby/page_collect.h"
 
@@ -48,20 +47,14 @@ KindLook LookOf(E_CollectionApplyType kind) {
   }
 }
 
+// A skill or a buff that is not owned shows its locked picture.
 std::string PictureOf(const MyCollection::Collection& entry) {
-  const bool owned = entry.i_Level > 0;
-  switch (entry.TableInfo->e_ApplyType) {
-    case E_CollectionApplyType::Skill:
-      if (!owned || !entry.TableSelectSkillInfo) return entry.TableInfo->s_ResourceDisable;
-      return entry.TableSelectSkillInfo->s_Resource;
-    case E_CollectionApplyType::Buff:
-      if (!owned || !entry.TableBuffInfo) return entry.TableInfo->s_ResourceDisable;
-      return entry.TableBuffInfo->s_Resource;
-    case E_CollectionApplyType::Drag:
-    case E_CollectionApplyType::Dol: return entry.TableDolInfo ? entry.TableDolInfo->s_Resource : "";
-    case E_CollectionApplyType::Gimmick: return entry.TableGimmickInfo ? entry.TableGimmickInfo->s_Resource : "";
-    default: return entry.TableCapsuleInfo ? entry.TableCapsuleInfo->s_Resource : "";
-  }
+  const Table::CollectionInfo& row = *entry.TableInfo;
+  const std::optional<std::string> picture = CollectionPicture(row);
+  const bool lockable =
+      row.e_ApplyType == E_CollectionApplyType::Skill || row.e_ApplyType == E_CollectionApplyType::Buff;
+  if (lockable && (entry.i_Level <= 0 || !picture)) return row.s_ResourceDisable;
+  return picture.value_or("");
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ constexpr float kResumeDelay = 1.0f;
 constexpr int kFirstHelpUsMax = 7;
 constexpr int kHelpUsGrowth = 3;
 
-// Asks for a recommendation now and then, and each time waits longer before it asks again.
+// Asks for a recommendation now and then, and each time waits longer before it asks again. Only an entry into the
+// lobby counts: the pages check the guide again as they settle, and that is no visit.
 void CountHelpUsVisit() {
   int count = Prefs::GetInt("HelpUsCnt") + 1;
   int max = Prefs::GetInt("HelpUsMax", kFirstHelpUsMax);
@@ -78,8 +79,8 @@ Routine LobbyScene::Coroutine_PreviousScene() {
     co_await Coroutine_EnterWithServerAccount();
   } else if (BackupManager::Instance().hasPrevPlay()) {
     StartRoutine(Coroutine_AutoResume());
-  } else {
-    SetLobbyGuide();
+  } else if (!SetLobbyGuide()) {
+    CountHelpUsVisit();
   }
 }
 
@@ -127,7 +128,7 @@ bool LobbyScene::SetLobbyGuide() {
   const int guide = MyPlayerPrefs::LobbyGuide();
   if (MyPlayerPrefs::InfiniteGame()) {
     const bool is_first_visit = guide == Panel_LobbyGuide::kPlay;
-    is_first_visit ? ShowGuide() : CountHelpUsVisit();
+    if (is_first_visit) ShowGuide();
     return is_first_visit;
   }
   panel_LobbyGuide->Hide();
@@ -142,7 +143,7 @@ void LobbyScene::ShowGuide() {
 }
 
 void LobbyScene::Esc() {
-  if (auto* picker = GetNode().GetInChildren<StagePicker>(true); picker && picker->GetSelectStage()) {
+  if (auto* picker = GetNode().GetInChildren<StagePicker>(true); picker && picker->IsStageSelectOn) {
     return picker->OnClicked_StageSelectOnOff();
   }
   BasePage* page = page_CoverFollow->GetCurrentPage();

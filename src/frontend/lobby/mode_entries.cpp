@@ -15,7 +15,7 @@
 #include "engine/tween/tween_components.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "frontend/popups/buy_popups.h"
+#include "frontend/popups/popup_buy_coin.h"
 #include "frontend/popups/popup_scene.h"
 #include "theme/palette.h"
 

@@ -19,7 +19,7 @@
 #include "frontend/lobby/collect_cells.h"
 #include "frontend/lobby/lobby_scene.h"
 #include "frontend/lobby/panel_lobby_guide.h"
-#include "frontend/popups/buy_popups.h"
+#include "frontend/popups/popup_buy_confirm.h"
 #include "frontend/popups/popup_scene.h"
 
 namespace {

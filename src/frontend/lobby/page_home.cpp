@@ -10,8 +10,8 @@
 #include "engine/ui/button.h"
 #include "frontend/lobby/lobby_scene.h"
 #include "frontend/lobby/panel_lobby_guide.h"
-#include "frontend/popups/buy_popups.h"
 #include "frontend/popups/message_popups.h"
+#include "frontend/popups/popup_buy_confirm.h"
 #include "frontend/popups/popup_scene.h"
 
 namespace {

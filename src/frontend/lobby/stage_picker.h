@@ -48,11 +48,12 @@ class StagePicker final : public Component {
   void OnChangeTestStageMode();
 
   const std::vector<std::string>* GetStageGroupList(E_StageGroupType kind) const;
-  bool GetSelectStage() const { return IsStageSelectOn; }
+  int GetSelectStage() const { return SelectStage; }
 
   Handle<Panel_SelectStage> panel_SelectStage;
   Handle<Label> label_Switch;
   std::array<Handle<Toggle>, 4> toggle_Mode;  // score, collect, explore, numbered stages
+  int SelectStage = 1;                        // a stage number kept for the picker
   bool IsStageSelectOn = false;
   bool IsTestStageLoad = false;
   bool IsCheckLogLoad = false;

@@ -9,9 +9,9 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "frontend/lobby/lobby_scene.h"
-#include "frontend/popups/buy_popups.h"
 #include "frontend/popups/message_popups.h"
 #include "frontend/popups/notice_popups.h"
+#include "frontend/popups/popup_not_enough_coin.h"
 #include "ingame/ingame_scene.h"
 #include "ingame/popups/panel_sys_msg.h"
 
@@ -72,7 +72,17 @@ PopupBase* PopupScene::TakeFree(E_Popup kind) {
     if (!popup->IsShown()) return popup;
   }
 
-  PopupBase* copy = tr_Center->AddChild(*pool.front()->GetNode().Source()).Get<PopupBase>();
+  const PopupBase* original = pool.front();
+  const Template* source = original->GetNode().Source();
+  if (!source) return nullptr;
+  Node& clone = tr_Center->AddChild(*source);
+  PopupBase* copy = clone.Get<PopupBase>();
+  // A window whose popup was added to it beside its template takes a copy of that popup.
+  if (!copy) copy = Helper::CopyComponent(original, &clone);
+  if (!copy) {
+    clone.Destroy();
+    return nullptr;
+  }
   copy->Init();
   return pool.emplace_back(copy);
 }
@@ -132,6 +142,12 @@ bool PopupScene::IsActiveBlocking() const { return sp_Back && sp_Back->IsShown()
 void PopupScene::SetBlockActive(bool active) {
   if (!sp_Back) return;
   sp_Back->SetShown(active);
+  // Just under the top popup, the back layer dims and blocks the windows below it along with the scene.
+  Panel* layer = sp_Back->GetNode().GetInParents<Panel>();
+  if (layer && layer != panel_Root.Get()) {
+    const PopupBase* top = LastPopup();
+    layer->SetDepth(top && top->panel_Main ? top->panel_Main->Depth() - 1 : panel_Root->Depth());
+  }
   if (!active || !LastPopup()) return;
 
   label_ClickClose->SetShown(LastPopup()->IsBgClickedClose);

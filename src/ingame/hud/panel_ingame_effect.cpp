@@ -50,13 +50,14 @@ void BurstStars(const Label& anchor, float x, float y) {
   EffectManager::Instance().PlayEffect("UIBurstStar", &anchor.GetNode(), 0, {x, y, 0}, {}, Vec3(2.0f));
 }
 
-// The widget at that path of a notice ("" is its root), brought to a depth.
+// The widget at that path of a notice ("" is its root), brought to a depth; null when the template lacks it, and the
+// notice is shown without it.
 template <class T>
-T& PartAt(Node& pop, std::string_view path, int depth) {
-  const Handle<Node> node = path.empty() ? &pop : pop.FindChild(path);
-  const Handle<T> part = node->Get<T>();
-  part->SetDepth(depth);
-  return *part;
+T* PartAt(Node& pop, std::string_view path, int depth) {
+  const Node* node = path.empty() ? &pop : pop.FindChild(path);
+  T* part = node ? node->Get<T>() : nullptr;
+  if (part) part->SetDepth(depth);
+  return part;
 }
 
 }  // namespace
@@ -148,14 +149,20 @@ void Panel_Ingame_Effect::MissionClearEnd() {
 
 void Panel_Ingame_Effect::PlayMissionProcess() {
   if (IngameMission::l_MeMissionCount == 0) return;
-  Node& pop = *ObjectPoolManager::Instance().Spawn(obj_MissionProcess, &GetNode(), mission_pop_position);
+  Node* pop = ObjectPoolManager::Instance().Spawn(obj_MissionProcess, &GetNode(), mission_pop_position);
+  if (!pop) return;
   const int depth = PopDepth();
-  PartAt<Sprite>(pop, "", depth);
-  Helper::SetSprite(&PartAt<Sprite>(pop, "Sprite_Icon", depth + 1), IngameMission::TableInfo->s_Resource);
-  PartAt<Label>(pop, "Label_Cur", depth + 1).SetText(std::to_string(IngameMission::l_MeMissionCount));
-  PartAt<Label>(pop, "Label_Goal", depth + 1)
-      .SetText(Helper::GetAppendString(" / {0}", IngameMission::i_GoalMissionCount));
-  StartRoutine(Coroutine_Pop(pop, mission_pop_position));
+  PartAt<Sprite>(*pop, "", depth);
+  if (Sprite* icon = PartAt<Sprite>(*pop, "Sprite_Icon", depth + 1)) {
+    Helper::SetSprite(icon, IngameMission::TableInfo->s_Resource);
+  }
+  if (Label* count = PartAt<Label>(*pop, "Label_Cur", depth + 1)) {
+    count->SetText(std::to_string(IngameMission::l_MeMissionCount));
+  }
+  if (Label* goal = PartAt<Label>(*pop, "Label_Goal", depth + 1)) {
+    goal->SetText(Helper::GetAppendString(" / {0}", IngameMission::i_GoalMissionCount));
+  }
+  StartRoutine(Coroutine_Pop(*pop, mission_pop_position));
 }
 
 void Panel_Ingame_Effect::TimeAddNotice(int seconds) {
@@ -168,14 +175,16 @@ void Panel_Ingame_Effect::RemainTime(int seconds) {
 }
 
 void Panel_Ingame_Effect::PopTime(const Template* source, const std::string& text, Color color) {
-  Node& pop = *ObjectPoolManager::Instance().Spawn(source, &GetNode(), time_pop_position);
+  Node* pop = ObjectPoolManager::Instance().Spawn(source, &GetNode(), time_pop_position);
+  if (!pop) return;
   const int depth = PopDepth();
-  Label& label = PartAt<Label>(pop, "", depth + 1);
-  label.SetColor(color);
-  label.SetText(text);
-  PartAt<Sprite>(pop, "Sprite_Bg", depth);
-  PartAt<Sprite>(pop, "Sprite_Icon", depth + 1);
-  StartRoutine(Coroutine_Pop(pop, time_pop_position));
+  if (Label* label = PartAt<Label>(*pop, "", depth + 1)) {
+    label->SetColor(color);
+    label->SetText(text);
+  }
+  PartAt<Sprite>(*pop, "Sprite_Bg", depth);
+  PartAt<Sprite>(*pop, "Sprite_Icon", depth + 1);
+  StartRoutine(Coroutine_Pop(*pop, time_pop_position));
 }
 
 Routine Panel_Ingame_Effect::Coroutine_Pop(Handle<Node> pop, Vec3 position) {

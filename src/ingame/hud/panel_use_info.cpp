@@ -103,7 +103,8 @@ void UIIngame_Panel_UseInfo::CreateInstantBlock(int slot, std::string_view block
 
 UIBlock* UIIngame_Panel_UseInfo::SpawnBlock(int slot, E_ShapeType shape) {
   if (shape == E_ShapeType::None || shape == E_ShapeType::MAX) return nullptr;
-  Node* copy = ObjectPoolManager::Instance().Spawn(CacheResource::Instance().GetShapeInfo(shape), &GetNode());
+  const UIBlock* picture = CacheResource::Instance().GetShapeInfo(shape);
+  Node* copy = picture ? ObjectPoolManager::Instance().Spawn(picture->GetNode().Source(), &GetNode()) : nullptr;
   if (!copy) return nullptr;
   copy->SetPosition(tr_NextBlock[slot]->Position());
   Array_UIBlock[slot] = copy->Get<UIBlock>();

@@ -1,4 +1,4 @@
-// The stroke minimap: a window in the upper right corner, and far off to the side the grid that its camera sees.
+// The stroke minimap: a window in the upper left corner, and far off to the side the grid that its camera sees.
 #include "engine/render/texture.h"
 #include "engine/scene/template.h"
 #include "ingame/draw_board.h"
@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int kMinimapPanelDepth = 6;      // above the board and the carried block
-constexpr Vec2 kWindowPosition{330, 650};  // over the pause button, which a stroke cannot reach
+constexpr int kMinimapPanelDepth = 6;       // above the board and the carried block
+constexpr Vec2 kWindowPosition{-320, 658};  // over the badge in the upper left corner, where the HUD has no button
 constexpr float kWindowSize = 180;
 constexpr float kViewSize = 152;
 constexpr float kPixelsPerUnit = 1.5f;

@@ -16,6 +16,9 @@ class Panel;
 
 class PopupBase : public BaseObject {
  public:
+  // A window whose copy lacks its popup takes a copy of the template's (PopupScene).
+  static constexpr bool kCopies = true;
+
   void Init() override;
 
   // `CurPopupCount` is the height of the stack with this popup on it. An override calls this first.

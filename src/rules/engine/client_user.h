@@ -217,9 +217,6 @@ class ClientUser final : public Component {
   Dols FindDamageSameDol(const BaseDol& source);
   bool IsItemApplyRemain() const { return !list_Item.empty(); }
 
-  // For a function while it applies: this stone takes the cell once the function's own stone is gone.
-  void LeaveDolBehind(std::string_view dol_index) { dol_left_behind_ = dol_index; }
-
   // Drops all pending work.
   void ClearFuntion();
 
@@ -390,6 +387,8 @@ class ClientUser final : public Component {
   void ReleaseCell(int x, int y);
   void QueueItem(BaseDol* dol);
   bool ApplyItem(BaseDol& dol);
+  // Takes from the queue, from its end, the stones whose function has at most one use left.
+  Dols TakeSingleUseItems();
   void SpreadDamageWaves();
   void BreakWave(const Dols& wave);
   void ClearDamageWaves();
@@ -417,6 +416,5 @@ class ClientUser final : public Component {
   void OfferAdvert(bool all_fit);
 
   Dols items_in_hand_;  // the function stones that Coroutine_ItemApply() has taken from the queue
-  std::string dol_left_behind_;
   int beams_in_flight_ = 0;
 };

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "board/pieces/base_dol.h"
+#include "board/play_report.h"
 #include "board/player_board.h"
 #include "core/util/game_log.h"
 #include "engine/base/random.h"
@@ -79,7 +80,10 @@ bool ClientUser::ApplyLCAbility() { return TransferDols(list_LineClearCheck, E_A
 // Those of the stones that have the ability become its first target.
 bool ClientUser::TransferDols(Dols dols, E_Ability ability) {
   std::erase_if(dols, [&](const BaseDol* dol) { return !StandsOnBoard(dol) || AbilityOf(dol) != ability; });
-  for (BaseDol* dol : dols) ChangeDol(*dol, dol->TableInfo->c_Ability->GetTarget(0));
+  for (BaseDol* dol : dols) {
+    ChangeDol(*dol, dol->TableInfo->c_Ability->GetTarget(0));
+    PlayReport::Ability(ability);
+  }
   return !dols.empty();
 }
 
@@ -101,6 +105,7 @@ bool ClientUser::MoveDol(int x, int y, E_Ability ability, bool is_circle) {
     } else {
       SlideCliCellDown(target.x, target.y, x, y);
     }
+    PlayReport::Ability(ability);
     return true;
   }
   return false;
@@ -110,6 +115,7 @@ bool ClientUser::SelfDamageByAbility(BaseDol* dol) {
   const auto [x, y] = dol->CurPos;
   if (!HasDol(x, y + 1)) return false;
   if (!TakeNextForm(*dol)) DeleteDol(x, y);
+  PlayReport::Ability(E_Ability::DamageByUpper);
   return true;
 }
 

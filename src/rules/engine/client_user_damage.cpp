@@ -1,6 +1,7 @@
 // Hits on cells, the removal of stones, and what a dying piece leaves to be done.
 #include "board/base_tile.h"
 #include "board/pieces/base_dol.h"
+#include "board/play_report.h"
 #include "board/player_board.h"
 #include "core/util/game_log.h"
 #include "data/table_manager.h"
@@ -31,6 +32,7 @@ bool ClientUser::ClearCliBlock(int x, int y, E_AttackType attack, int damage, st
     }
     if (!IsDolClear(damage, attack, x, y)) return false;
     if (const std::string heir = GetDeathTransferObject(x, y); !heir.empty()) {
+      PlayReport::Ability(E_Ability::TransferByUser);
       if (heir != dol->TableInfo->s_Index) {
         dol->CreateEffect_Damage();
         ChangeDol(*dol, heir);
@@ -100,12 +102,15 @@ bool ClientUser::CheckDeathAbility(int x, int y, const AbilityInfo* ability, con
 
   if (kind == E_Ability::DamageBySame) {
     if (dol && !std::exchange(dol->IsDamageSame, true)) dic_DamageBySame[0].push_back(dol);
+    PlayReport::Ability(kind);
     return true;
   }
 
   if (kind == E_Ability::RandGen || kind == E_Ability::PreRandGen) {
+    PlayReport::Ability(kind);
     const Table::DolInfo* product = gen_dol ? TableManager::Instance().GetDolInfo(gen_dol->Type) : nullptr;
     if (product && product->IsHaveAbility(E_Ability::DeleteDolByGenTile)) {
+      PlayReport::Ability(E_Ability::DeleteDolByGenTile);
       list_RandDeleteInfo.push_back({{x, y}, product, ability->Copy()});
     } else {
       list_RandGenInfo.push_back({x, y, ability->Copy(), gen_dol ? std::optional(*gen_dol) : std::nullopt});

@@ -3,6 +3,7 @@
 
 #include "board/base_tile.h"
 #include "board/pieces/base_dol.h"
+#include "board/play_report.h"
 #include "board/player_board.h"
 #include "rules/engine/client_user.h"
 
@@ -20,6 +21,16 @@ bool BlocksSliding(E_Ability tile) {
   return tile == Empty || tile == RandGen || tile == PreRandGen || tile == Max;
 }
 
+// The pipes between the rows that a stone slides from and to.
+void ReportPipesPassed(const PlayerBoard& board, int x, int to, int from) {
+  if (!PlayReport::Listening()) return;
+  for (int y = to + 1; y < from; ++y) {
+    if (const BaseTile* tile = board.GetBaseTile(x, y); tile && tile->IsPipeType()) {
+      PlayReport::Ability(tile->GetTileAbility());
+    }
+  }
+}
+
 bool CanSlide(const ClientUser& user, int x, int y) {
   return user.HasDolFirm(x, y) && !user.GetDol(x, y)->IsFixedDol();
 }
@@ -32,11 +43,15 @@ bool ClientUser::SlideAllDown() {
   for (int x = 0; x < Width(); ++x) {
     int gaps = 0;
     for (int y = lowest; y < Height(); ++y) {
-      if (IsHaveDolAbility(x, y, E_Ability::SlideByTLC)) ++gaps;
+      if (IsHaveDolAbility(x, y, E_Ability::SlideByTLC)) {
+        ++gaps;
+        PlayReport::Ability(E_Ability::SlideByTLC);
+      }
       if (gaps > 0 && HasDolFirm(x, y)) {
         if (GetDol(x, y)->IsFixedDol()) continue;
         bool pipe_fall = false;
         if (const int target = FindSlideTarget(x, y, gaps, pipe_fall); target >= 0) {
+          ReportPipesPassed(*BoardInfo, x, target, y);
           SlideCliCellDown(x, target, x, y);
           if (pipe_fall) SetDolFall(*GetRecord(x, target));
           moved = true;
@@ -56,6 +71,7 @@ bool ClientUser::SlideOneLineDown(int y_base) {
       bool pipe_fall = false;
       const int target = CanSlide(*this, x, y) ? FindSlideTarget(x, y, 1, pipe_fall) : -1;
       if (target < 0) continue;
+      ReportPipesPassed(*BoardInfo, x, target, y);
       SlideCliCellDown(x, target, x, y);
       moved = true;
     }

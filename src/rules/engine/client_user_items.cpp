@@ -14,42 +14,44 @@ constexpr float kWaveInterval = 0.2f;
 
 // A stone waits only once, however often it is hit meanwhile: a bomb is always hit by its own blast.
 void ClientUser::QueueItem(BaseDol* dol) {
-  if (std::ranges::count(list_Item, dol, &Handle<BaseDol>::Get) +
-          std::ranges::count(items_in_hand_, dol, &Handle<BaseDol>::Get) ==
-      0)
-    list_Item.push_back(dol);
+  const auto holds = [dol](const Dols& stones) { return std::ranges::count(stones, dol, &Handle<BaseDol>::Get) > 0; };
+  if (!holds(list_Item) && !holds(items_in_hand_)) list_Item.push_back(dol);
 }
 
 // True when the stone stays for another application.
 bool ClientUser::ApplyItem(BaseDol& dol) {
   const POS cell = dol.CurPos;
-  const int uses_left = dol.FuncApply();
-  const std::string heir = std::exchange(dol_left_behind_, {});
-  if (uses_left > 0) return true;
+  if (dol.FuncApply() > 0) return true;
 
+  // Its own stone goes first: a cell takes no stone while it holds one.
+  const std::string heir = dol.FuncDolInPlace();
   DeleteDolNonCheckAbility(cell.x, cell.y);
   if (!heir.empty()) CreateMapDol(cell.x, cell.y, heir, true, true);
   return false;
 }
 
+ClientUser::Dols ClientUser::TakeSingleUseItems() {
+  Dols taken;
+  for (int i = std::ssize(list_Item) - 1; i >= 0; --i) {
+    if (list_Item[i] && list_Item[i]->FuncApplyCount() > 1) continue;
+    taken.push_back(list_Item[i]);
+    list_Item.erase(list_Item.begin() + i);
+  }
+  return taken;
+}
+
 Routine ClientUser::Coroutine_ItemApply() {
-  // It grows while it is walked, by the stones that the functions kill.
-  items_in_hand_ = std::exchange(list_Item, {});
+  Dols pending = std::exchange(list_Item, {});
   Dols reserve;
-  for (size_t next = 0; next < items_in_hand_.size();) {
-    for (const size_t end = items_in_hand_.size(); next < end; ++next) {
-      const Handle<BaseDol> dol = items_in_hand_[next];
+  while (!pending.empty()) {
+    items_in_hand_.insert(items_in_hand_.end(), pending.begin(), pending.end());
+    for (const Handle<BaseDol>& dol : pending) {
       if (!StandsOnBoard(dol)) continue;
       co_await Seconds(kItemInterval);
       if (StandsOnBoard(dol) && ApplyItem(*dol)) reserve.push_back(dol);
     }
-
-    // Those with several uses wait for the next pass.
-    for (int i = std::ssize(list_Item) - 1; i >= 0; --i) {
-      if (list_Item[i] && list_Item[i]->FuncApplyCount() > 1) continue;
-      items_in_hand_.push_back(list_Item[i]);
-      list_Item.erase(list_Item.begin() + i);
-    }
+    // The stones that the functions killed; those with several uses wait for the next pass.
+    pending = TakeSingleUseItems();
   }
 
   if (!reserve.empty()) co_await Seconds(kItemInterval);

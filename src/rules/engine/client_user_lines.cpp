@@ -101,13 +101,17 @@ void ClientUser::ClearVHLines() {
   }
 }
 
+// The line scores whether or not its sweep could be shown; its number then stands where the sweep would be.
 void ClientUser::SweepLine(POS first, int length, bool vertical) {
-  Node* node = CacheResource::Instance().SpawnLCEffect(&BoardInfo->GetNode());
+  Node& board = BoardInfo->GetNode();
+  Node* node = CacheResource::Instance().SpawnLCEffect(&board);
   UILCAnimFx* sweep = node ? node->Get<UILCAnimFx>() : nullptr;
-  if (!sweep) return;
-  sweep->SetPosition(first.x, first.y, length, vertical);
-  StartRoutine(sweep->Coroutine_EffectPlay());
-  ScoreLine(sweep->GetNode().Position(), vertical);
+  if (sweep) {
+    sweep->SetPosition(first.x, first.y, length, vertical);
+    StartRoutine(sweep->Coroutine_EffectPlay());
+  }
+  ScoreLine(node ? node->Position() : board.LocalToWorld(UILCAnimFx::MiddleOf(first.x, first.y, length - 1, vertical)),
+            vertical);
 }
 
 // What the account's line-clear buff adds.

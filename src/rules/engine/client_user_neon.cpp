@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "board/pieces/base_gimmick.h"
+#include "board/play_report.h"
 #include "board/player_board.h"
 #include "data/table_manager.h"
 #include "engine/base/random.h"
@@ -84,7 +85,9 @@ bool ClientUser::TransferNeon(BaseGimmick* neon) {
   const Table::GimmickInfo& kind = *neon->TableInfo;
   if (!kind.c_Ability || kind.c_Ability->e_Ability != E_Ability::TransferByUser) return false;
   const std::string target = kind.c_Ability->GetTargetByUser();
-  return target != kind.s_Index && Switch(neon, target);
+  if (target == kind.s_Index || !Switch(neon, target)) return false;
+  PlayReport::Ability(E_Ability::TransferByUser);
+  return true;
 }
 
 void ClientUser::SetSyncNeon(E_Direction side, int position, std::string_view kind) {

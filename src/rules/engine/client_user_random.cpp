@@ -3,6 +3,7 @@
 #include "board/block_info.h"
 #include "board/cache_resource.h"
 #include "board/pieces/base_dol.h"
+#include "board/play_report.h"
 #include "board/player_board.h"
 #include "core/services/sound_manager.h"
 #include "data/game_value.h"
@@ -45,6 +46,7 @@ void ClientUser::CheckEnableTile() {
   list_EnableTile.clear();
   for (const auto [x, y] : Cells()) {
     BaseTile* tile = BoardInfo->GetBaseTile(x, y);
+    if (tile && tile->IsDrawEnable() && tile->IsRandGenBan) PlayReport::TileFlag("GenBan");
     if (tile && tile->IsDrawEnable() && !tile->IsRandGenBan) list_EnableTile.push_back(tile);
   }
 }

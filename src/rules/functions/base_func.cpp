@@ -25,8 +25,10 @@ std::unique_ptr<BaseFunc> Make(E_FuncLinkType kind) {
 
 }  // namespace
 
+E_FuncLinkType BaseFunc::KindOf(int post_index) { return static_cast<E_FuncLinkType>(post_index / kIdsPerKind); }
+
 std::unique_ptr<BaseFunc> BaseFunc::Create(int post_index, BaseDol* parent, PlayerBoard* board) {
-  const auto kind = static_cast<E_FuncLinkType>(post_index / kIdsPerKind);
+  const E_FuncLinkType kind = KindOf(post_index);
   std::unique_ptr<BaseFunc> function = Make(kind);
   if (kind == E_FuncLinkType::Bomb) function->SetParentDol(parent);
   if (function) function->SetInfo(post_index, board);

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/types/pos.h"
+#include "data/enums.h"
 #include "engine/scene/handle.h"
 
 class BaseDol;
@@ -19,6 +21,9 @@ class BaseFunc {
   // The function that a stone's i_PostIndex names, set up; null when it names none.
   static std::unique_ptr<BaseFunc> Create(int post_index, BaseDol* parent, PlayerBoard* board);
 
+  // The kind of function that an index names.
+  static E_FuncLinkType KindOf(int post_index);
+
   virtual ~BaseFunc() = default;
 
   virtual void SetParentDol(BaseDol* parent);
@@ -26,6 +31,9 @@ class BaseFunc {
 
   // Answers the applications left.
   virtual int ApplyInfo(POS /*cur_pos*/) { return --i_ApplyCount; }
+
+  // The stone that takes the cell once the last application has removed this function's own; none for most kinds.
+  virtual std::string GetDolInPlace() const { return {}; }
 
   // For the stone's death effect.
   virtual int GetEffectParam() { return i_effectParam; }

@@ -122,7 +122,9 @@ void RandBoxFunc::SetInfo(int item_index, PlayerBoard* board) {
   RandBoxInfo = Load<Table::zFuncRandBox>(item_index, board);
 }
 
+// The drawn stone cannot stand on the cell while the box's own stone does: the board engine sets it there afterwards.
 int RandBoxFunc::ApplyInfo(POS cur_pos) {
+  drawn_.clear();
   if (!RandBoxInfo) return 0;
   const int uses_left = BaseFunc::ApplyInfo(cur_pos);
   if (RandBoxInfo->Array_Dol.empty()) {
@@ -135,7 +137,7 @@ int RandBoxFunc::ApplyInfo(POS cur_pos) {
     GameLog::ErrorLog("RandBoxItem - ApplyInfo() : 랜덤 돌 정보가 없습니다.");
     return 0;
   }
-  BoardInfo->OwnerUser->LeaveDolBehind(content);
+  drawn_ = content;
   return uses_left;
 }
 

@@ -78,8 +78,13 @@ class RandBoxFunc final : public BaseFunc {
  public:
   void SetInfo(int item_index, PlayerBoard* board) override;
   int ApplyInfo(POS cur_pos) override;
+  // The stone that the last application drew.
+  std::string GetDolInPlace() const override { return drawn_; }
 
   const Table::zFuncRandBox* RandBoxInfo = nullptr;
+
+ private:
+  std::string drawn_;
 };
 
 // Sends a share of a full gauge to each skill slot.

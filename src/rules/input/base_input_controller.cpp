@@ -15,9 +15,8 @@ constexpr Vec3 offFinger{0.02f, 0, 0};
 constexpr std::string_view kFingerUp = "FingerL1";
 constexpr std::string_view kFingerDown = "FingerL2";
 
-// Values of sprtDelay.
-constexpr int kFadeBegin = 10;
-constexpr int kFadeEnd = 19;
+// A lifted finger stays for this many frames and goes in the next.
+constexpr int kFadeFrames = 9;
 
 }  // namespace
 
@@ -62,7 +61,8 @@ void BaseInputController::ShowFinger(Vec2 point) {
   MoveFinger(point);
   fingerPointer->Show();
   Helper::SetSprite(sprtFinger, kFingerUp);
-  sprtDelay = 0;
+  sprtPressDelay = 0;
+  sprtFadeDelay.reset();
 }
 
 void BaseInputController::MoveFinger(Vec2 point) {
@@ -71,23 +71,24 @@ void BaseInputController::MoveFinger(Vec2 point) {
 
 void BaseInputController::PressFinger(int after_moves) {
   if (!showFinger) return;
-  if (sprtDelay < after_moves) {
-    ++sprtDelay;
+  // A finger that moves on after it lifted, without a new touch, presses at once.
+  if (!sprtFadeDelay && sprtPressDelay < after_moves) {
+    ++sprtPressDelay;
   } else {
     Helper::SetSprite(sprtFinger, kFingerDown);
   }
 }
 
 void BaseInputController::LiftFinger() {
-  if (!showFinger || sprtDelay >= kFadeBegin) return;
-  sprtDelay = kFadeBegin;
+  if (!showFinger || sprtFadeDelay) return;
+  sprtFadeDelay = 0;
   Helper::SetSprite(sprtFinger, kFingerUp);
 }
 
 void BaseInputController::FadeFinger() {
-  if (!showFinger || sprtDelay < kFadeBegin) return;
-  if (sprtDelay < kFadeEnd) {
-    ++sprtDelay;
+  if (!showFinger || !sprtFadeDelay) return;
+  if (*sprtFadeDelay < kFadeFrames) {
+    ++*sprtFadeDelay;
   } else {
     fingerPointer->Hide();
   }

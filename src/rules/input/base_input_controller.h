@@ -2,6 +2,8 @@
 // An input component sits on the game mode's node and turns touches into calls on the mode.
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/node.h"
 
 class BaseGameMode;
@@ -33,7 +35,8 @@ class BaseInputController : public Component {
 
   Node* Pick(Vec2 point) const;
 
-  // The finger pointer; each does nothing while it is switched off.
+  // The finger pointer; each does nothing while it is switched off. It shows up at a touch, presses after some
+  // moves, and lifts at the touch's end, fading out over the next frames.
   void ShowFinger(Vec2 point);
   void MoveFinger(Vec2 point);
   void PressFinger(int after_moves = 0);
@@ -44,5 +47,6 @@ class BaseInputController : public Component {
   bool showFinger = false;
   Handle<Node> fingerPointer;
   Handle<Sprite> sprtFinger;
-  int sprtDelay = 0;  // counts the moves until the finger presses, then the frames until it goes
+  int sprtPressDelay = 0;            // moves of the touch while the finger has not pressed yet
+  std::optional<int> sprtFadeDelay;  // frames since the finger lifted; none while it touches
 };

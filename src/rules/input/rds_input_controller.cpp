@@ -1,6 +1,5 @@
 #include "rules/input/rds_input_controller.h"
 
-#include "core/types/vectors.h"
 #include "engine/base/clock.h"
 #include "engine/render/camera.h"
 #include "ingame/hud/panel_use_info.h"
@@ -28,15 +27,15 @@ void RDSInputController::OnUpdate() {
 }
 
 void RDSInputController::BeginStep(Vec2 point) {
-  tmTouchBegin = Clock::GameTime();
+  drag_.tmTouchBegin = Clock::GameTime();
   Node* hit = Pick(point);
   if (!hit) return;
 
-  SelectedIndex = ParentGameMode->UIUseInfo->GetIndexNextBlock(hit);
-  SelectObject = SelectedIndex < 0 ? nullptr : hit;
+  drag_.SelectedIndex = ParentGameMode->UIUseInfo->GetIndexNextBlock(hit);
+  SelectObject = drag_.SelectedIndex < 0 ? nullptr : hit;
   if (!SelectObject) return;
   ShowFinger(point);
-  posCurrScr = posBeginScr = point;
+  posCurrScr = drag_.posBeginScr = point;
 }
 
 void RDSInputController::MoveStep(Vec2 point) {
@@ -44,36 +43,36 @@ void RDSInputController::MoveStep(Vec2 point) {
   posCurr3D = PeeKingCamera->ScreenToWorld(point, FLT::LIFT_OFF_Z);
   if (!SelectObject) return;
 
-  if (!isDragging) {
+  if (!drag_.isDragging) {
     PressFinger(kMovesUntilPress);
     if (HasBecomeDrag()) return BeginDrag();
   }
-  performanceFilter = (performanceFilter + 1) % 2;
-  if (performanceFilter != 0 || !isDragging) return;
+  drag_.performanceFilter = (drag_.performanceFilter + 1) % 2;
+  if (drag_.performanceFilter != 0 || !drag_.isDragging) return;
 
   MoveFinger(point);
   PressFinger();
-  if (carrying_) ParentGameMode->MoveTouch(SelectObject);
+  if (drag_.carrying) ParentGameMode->MoveTouch(SelectObject);
 }
 
 bool RDSInputController::HasBecomeDrag() const {
-  const Vec2 moved = posCurrScr - posBeginScr;
-  return Clock::GameTime() - tmTouchBegin > tmLongTouch || glm::dot(moved, moved) > sQrtMgtStatTolerance;
+  const Vec2 moved = posCurrScr - drag_.posBeginScr;
+  return Clock::GameTime() - drag_.tmTouchBegin > tmLongTouch || glm::dot(moved, moved) > sQrtMgtStatTolerance;
 }
 
 void RDSInputController::BeginDrag() {
   const UIIngame_Panel_UseInfo& tray = *ParentGameMode->UIUseInfo;
-  const bool was_shown = tray.GetIsActiveNextBlock(SelectedIndex);
+  const bool was_shown = tray.GetIsActiveNextBlock(drag_.SelectedIndex);
   ParentGameMode->BeginTouch(SelectObject);
-  carrying_ = was_shown && !tray.GetIsActiveNextBlock(SelectedIndex);
-  isDragging = true;
+  drag_.carrying = was_shown && !tray.GetIsActiveNextBlock(drag_.SelectedIndex);
+  drag_.isDragging = true;
 }
 
 void RDSInputController::EndDrag(bool drop) {
   // A tray that was rebuilt meanwhile shows another block in the slot; the carried one is then gone.
   UIIngame_Panel_UseInfo& tray = *ParentGameMode->UIUseInfo;
-  const bool still_carried = carrying_ && !tray.GetIsActiveNextBlock(SelectedIndex);
-  if (still_carried) tray.SetActiveNextBlock(SelectedIndex, true);
+  const bool still_carried = drag_.carrying && !tray.GetIsActiveNextBlock(drag_.SelectedIndex);
+  if (still_carried) tray.SetActiveNextBlock(drag_.SelectedIndex, true);
 
   if (drop && still_carried) {
     ParentGameMode->EndTouch();
@@ -84,15 +83,12 @@ void RDSInputController::EndDrag(bool drop) {
 
 void RDSInputController::ResetTouchinfo(bool IsCancel) {
   LiftFinger();
-  if (SelectObject && (IsCancel || isDragging)) {
+  if (SelectObject && (IsCancel || drag_.isDragging)) {
     EndDrag(!IsCancel);
   } else if (SelectObject) {
     ParentGameMode->Tapping();
   }
 
   SelectObject = nullptr;
-  SelectedIndex = -1;
-  performanceFilter = 0;
-  isDragging = carrying_ = false;
-  posBeginScr = VT2::Null;
+  drag_ = {};
 }

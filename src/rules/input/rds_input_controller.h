@@ -2,6 +2,7 @@
 // Released before that, it is a tap.
 #pragma once
 
+#include "core/types/vectors.h"
 #include "rules/input/base_input_controller.h"
 
 class RDSInputController final : public BaseInputController {
@@ -11,17 +12,25 @@ class RDSInputController final : public BaseInputController {
   // Ends the present touch: a release drops or taps the block, a cancel only puts it back.
   void ResetTouchinfo(bool IsCancel);
 
-  int GetSelectedIndex() const { return SelectedIndex; }
+  int GetSelectedIndex() const { return drag_.SelectedIndex; }
   Vec2 GetPointerScrPos() const { return posCurrScr; }
   Vec3 GetPointerWorldPos() const { return posCurr3D; }
 
-  Vec2 posBeginScr;
+  // Where the finger is; the mode moves the carried block to posCurr3D.
   Vec2 posCurrScr;
   Vec3 posCurr3D;
-  bool isDragging = false;
-  int SelectedIndex = -1;
 
  private:
+  // What one touch has done so far; its end forgets it whole.
+  struct Drag {
+    int SelectedIndex = -1;  // the touched tray slot
+    Vec2 posBeginScr = VT2::Null;
+    double tmTouchBegin = 0;
+    int performanceFilter = 0;  // the mode hears only every second move
+    bool isDragging = false;    // the touch has become a drag
+    bool carrying = false;      // the drag has lifted the slot's block out of the tray
+  };
+
   void BeginStep(Vec2 point) override;
   void MoveStep(Vec2 point) override;
   void ProssCommonEnd() override { ResetTouchinfo(false); }
@@ -31,7 +40,5 @@ class RDSInputController final : public BaseInputController {
   void BeginDrag();
   void EndDrag(bool drop);
 
-  bool carrying_ = false;  // the drag has lifted a block out of its slot
-  double tmTouchBegin = 0;
-  int performanceFilter = 0;  // the mode hears only every second move
+  Drag drag_;
 };

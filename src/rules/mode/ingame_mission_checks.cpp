@@ -3,6 +3,7 @@
 #include "board/pieces/base_capsule.h"
 #include "board/pieces/base_dol.h"
 #include "board/pieces/base_gimmick.h"
+#include "board/play_report.h"
 #include "data/table_manager.h"
 #include "engine/base/random.h"
 #include "engine/ui/sprite.h"
@@ -14,6 +15,7 @@
 namespace {
 
 using Mission = IngameMission;
+using enum E_MissionTargetType;
 
 // Gain
 
@@ -21,35 +23,43 @@ bool Check_Gain_Score(BaseObject* object, Widget* widget, bool /*performance*/, 
   const auto* dol = Mission::AsPiece<BaseDol>(object);
   const auto* gimmick = Mission::AsPiece<BaseGimmick>(object);
   if (!dol && !gimmick) return false;
+  PlayReport::Mission(E_MissionProcess::Gain, Score);
   Mission::MissionOk(object, widget, false, dol ? dol->i_Score : gimmick->i_Score, false);
   return true;
 }
 
 // Counts the pieces of one class whose record has the mission's target in that field.
-template <class Piece, auto field>
+template <class Piece, auto field, E_MissionTargetType target>
 bool Check_Gain_Piece(BaseObject* object, Widget* widget, bool performance, int /*event*/) {
   const auto* piece = Mission::AsPiece<Piece>(object);
   if (!piece || piece->TableInfo->*field != Mission::TableInfo->s_Target) return Mission::CheckPlayScore(object, true);
+  PlayReport::Mission(E_MissionProcess::Gain, target);
   Mission::MissionOk(object, widget, performance, 1, true);
   return true;
 }
 
-constexpr auto Check_Gain_DolType = Check_Gain_Piece<BaseDol, &Table::PieceInfo::s_Type>;
-constexpr auto Check_Gain_DolIndex = Check_Gain_Piece<BaseDol, &Table::PieceInfo::s_Index>;
-constexpr auto Check_Gain_CapsuleType = Check_Gain_Piece<BaseCapsule, &Table::PieceInfo::s_Type>;
-constexpr auto Check_Gain_GimmickType = Check_Gain_Piece<BaseGimmick, &Table::PieceInfo::s_Type>;
-constexpr auto Check_Gain_TileType = Check_Gain_Piece<BaseTile, &Table::TileInfo::s_Type>;
-constexpr auto Check_Gain_TileIndex = Check_Gain_Piece<BaseTile, &Table::TileInfo::s_Index>;
+constexpr auto Check_Gain_DolType = Check_Gain_Piece<BaseDol, &Table::PieceInfo::s_Type, DolType>;
+constexpr auto Check_Gain_DolIndex = Check_Gain_Piece<BaseDol, &Table::PieceInfo::s_Index, DolIndex>;
+constexpr auto Check_Gain_CapsuleType = Check_Gain_Piece<BaseCapsule, &Table::PieceInfo::s_Type, CapsuleType>;
+constexpr auto Check_Gain_GimmickType = Check_Gain_Piece<BaseGimmick, &Table::PieceInfo::s_Type, GimmickType>;
+constexpr auto Check_Gain_TileType = Check_Gain_Piece<BaseTile, &Table::TileInfo::s_Type, TileType>;
+constexpr auto Check_Gain_TileIndex = Check_Gain_Piece<BaseTile, &Table::TileInfo::s_Index, TileIndex>;
 
 bool Check_Gain_LineClear(BaseObject* object, Widget* /*widget*/, bool /*performance*/, int event) {
   const ClientUser& engine = *IngameScene::GameMode()->UserMe;
   const int lines = engine.ClearHCount + engine.ClearVCount;
-  if (event == Mission::kLineCleared && lines > 0) Mission::AddMissionCount(lines);
+  if (event == Mission::kLineCleared && lines > 0) {
+    PlayReport::Mission(E_MissionProcess::Gain, LineClear);
+    Mission::AddMissionCount(lines);
+  }
   return Mission::CheckPlayScore(object, true);
 }
 
 bool Check_Gain_DrawCount(BaseObject* object, Widget* /*widget*/, bool /*performance*/, int event) {
-  if (event == Mission::kBlockPlaced) Mission::AddMissionCount(1);
+  if (event == Mission::kBlockPlaced) {
+    PlayReport::Mission(E_MissionProcess::Gain, DrawCount);
+    Mission::AddMissionCount(1);
+  }
   return Mission::CheckPlayScore(object, true);
 }
 
@@ -76,7 +86,8 @@ void Relist(Mission::OccupyLists<std::string, Piece>& lists, Piece* piece) {
   Mission::CheckMission(piece, piece->sprite, false, Mission::kObjectCleared);
 }
 
-void SetOccupied(int count) {
+void SetOccupied(E_MissionTargetType target, int count) {
+  PlayReport::Mission(E_MissionProcess::Occupy, target);
   Mission::l_MeMissionCount = count;
   Mission::SetMissionResult();
   IngameScene::GameMode()->UpdateMissionCount(0);
@@ -84,19 +95,19 @@ void SetOccupied(int count) {
 
 bool Check_Occupy_TilePaint(BaseObject* object, Widget* /*widget*/, bool /*performance*/, int /*event*/) {
   if (!Mission::AsPiece<BaseTile>(object)) return Mission::CheckPlayScore(object, true);
-  SetOccupied(Mission::GetPaintCount(E_PaintType::Blue));
+  SetOccupied(TilePaint, Mission::GetPaintCount(E_PaintType::Blue));
   return true;
 }
 
-template <class Piece, auto count>
+template <class Piece, auto count, E_MissionTargetType target>
 bool Check_Occupy_Index(BaseObject* object, Widget* /*widget*/, bool /*performance*/, int /*event*/) {
   if (!Mission::AsPiece<Piece>(object)) return Mission::CheckPlayScore(object, true);
-  SetOccupied(count(Mission::TableInfo->s_Target));
+  SetOccupied(target, count(Mission::TableInfo->s_Target));
   return false;
 }
 
-constexpr auto Check_Occupy_DolIndex = Check_Occupy_Index<BaseDol, Mission::GetDolCount>;
-constexpr auto Check_Occupy_GimmickIndex = Check_Occupy_Index<BaseGimmick, Mission::GetGimmickCount>;
+constexpr auto Check_Occupy_DolIndex = Check_Occupy_Index<BaseDol, Mission::GetDolCount, DolIndex>;
+constexpr auto Check_Occupy_GimmickIndex = Check_Occupy_Index<BaseGimmick, Mission::GetGimmickCount, GimmickIndex>;
 
 }  // namespace
 

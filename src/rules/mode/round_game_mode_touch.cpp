@@ -54,7 +54,7 @@ void RoundGameMode::PickUpBlock(Node* slot_node) {
 }
 
 void RoundGameMode::Tapping() {
-  i_SelectedBlock = RdsInput->SelectedIndex;
+  i_SelectedBlock = RdsInput->GetSelectedIndex();
   if (TableBlockContainer::GetCurrentShapeType(i_SelectedBlock) == E_ShapeType::D1) return;
   UIUseInfo->RotateNextBlock(i_SelectedBlock, [this] { TappingRotateEnd(); });
 }

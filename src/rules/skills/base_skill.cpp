@@ -3,6 +3,7 @@
 #include "board/base_tile.h"
 #include "board/cache_resource.h"
 #include "board/pieces/base_dol.h"
+#include "board/play_report.h"
 #include "board/player_board.h"
 #include "core/util/helper.h"
 #include "data/game_value.h"
@@ -43,6 +44,7 @@ void BaseSkill::Cancel() { IngameScene::Instance().UIUseInfo()->SetActiveSkillIt
 
 bool BaseSkill::Apply() {
   if (IngameScene::Instance().IsGameEnd()) return false;
+  PlayReport::Skill(table_info_->e_SkillType);
 
   using enum E_RoundModeType;
   const E_RoundModeType mode = IngameData::e_RoundModeType;

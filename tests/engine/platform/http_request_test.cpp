@@ -1,17 +1,22 @@
 #include "engine/platform/http_request.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <future>
 #include <thread>
 
+#include "engine/platform/loopback.h"
 #include "support/frames.h"
 
 namespace {
 
 using httplib::Request;
 using httplib::Response;
+
+// The server and the port where nothing listens are on a loopback address of this test's own.
+const std::string kHost = OwnLoopbackAddress();
 
 class HttpRequestTest : public testing::Test {
  protected:
@@ -25,7 +30,7 @@ class HttpRequestTest : public testing::Test {
     server_.Get("/long", [](const Request&, Response& response) { response.set_content(kLongText, "text/plain"); });
     server_.Get("/silent", [this](const Request&, Response&) { test_over_.wait(); });
     server_.Get("/to-file", [](const Request&, Response& response) { response.set_redirect("file:///dev/null"); });
-    base_ = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
+    base_ = fmt::format("http://{}:{}", kHost, server_.bind_to_any_port(kHost));
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::yield();
   }
@@ -77,7 +82,7 @@ TEST_F(HttpRequestTest, NetworkErrorsGiveATextAndNoReply) {
       {.url = base_ + "/long", .headers = {{"Authorization", "t\r\nHost: other"}}},
       {.url = base_ + "/to-file"},
       {.url = "file:///dev/null"},
-      {.url = "http://127.0.0.1:1/"},
+      {.url = fmt::format("http://{}:1/", kHost)},
       {.url = ""},
   };
   for (const HttpRequest::Options& options : cases) {

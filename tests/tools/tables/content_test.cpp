@@ -68,6 +68,8 @@ TEST(TableSources, EachFaultNamesItsFileLineAndColumn) {
       {"tables/sounddb.csv", "LobbyBgm,lobby_bgm", "LobbyBgm,lobby_tune",
        "sounddb.csv:3: s_Resource: \"lobby_tune\" is no sound"},
       {"texts/texts.csv", "UI_Common_Ok,table,OK,확인", "UI_Common_Ok,table,OK,", "texts.csv:2: Kor: is empty"},
+      {"texts/texts.csv", "\n1113,table,", "\nNickname_Forbidden,table,",
+       "texts.csv: the server's code 1113 (User_Forbidden_Words) has no text"},
       {"tables/doldb.csv", "rock_1,Rock,rock_1,,", "rock_1,Rock,rock_1,rock_3,", "loops"},
       {"tables/gamevaluedb.csv", "MaxNextBlock,3", "", "the constant MaxNextBlock is missing"},
       {"tables/gamevaluedb.csv", "MaxNextBlock,3", "MaxNextBlock,three", "gamevaluedb.csv"},

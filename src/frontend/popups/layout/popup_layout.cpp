@@ -86,7 +86,9 @@ void BuildPopupScene(Node& scene_root) {
   scene.PopupCamera = MakeScreen(root, kCameraOrder);
   scene.panel_Root = root.Get<Panel>();
 
-  scene.sp_Back = AddSprite(root, "Back", "popup_back", {}, kScreenSize, kCardDepth);
+  // The scene keeps this panel just under the top popup.
+  Node& back = AddPanel(root, "Panel_Back", 0).GetNode();
+  scene.sp_Back = AddSprite(back, "Back", "popup_back", {}, kScreenSize, kCardDepth);
   scene.button_Bg = MakeButton(*scene.sp_Back, HANDLER(scene, OnClicked_Bg));
   scene.button_Bg->press_target = nullptr;
   scene.label_ClickClose = AddLabel(scene.sp_Back->GetNode(), "Label_ClickClose", "UI_Popup_ClickClose", {0, -690},
