@@ -118,7 +118,7 @@ bench_window() {
   xdotool search --name "^Velthorn$" windowfocus --sync mousemove --window %1 "$(window_x "${play_button[0]}")" \
     "$(window_y "${play_button[1]}")" click 1 >/dev/null 2>&1
   sleep 10
-  figure "processor, new endless game at rest, % of a core" "$(processor_share "$game" 10)" 5
+  figure "processor, new endless game, % of a core" "$(processor_share "$game" 10)" 5
   game_memory=$(resident "$game")
   figure "resident memory in a game, MB (bare: $bare_memory)" "$game_memory" \
     "$(awk -v b="$bare_memory" 'BEGIN { printf "%.1f", b + 50 }')"
@@ -129,7 +129,7 @@ bench_window() {
   game=$(game_in "$bench_folder/skills" --pref UserId=1 --pref NickName=Bench --pref LobbyGuide=1 \
     --pref "savedPlayString=$charged_game")
   sleep 10
-  figure "processor, game with two charged skills, % of a core" "$(processor_share "$game" 10)" 15
+  figure "processor, two charged skills, % of a core" "$(processor_share "$game" 10)" 15
   kill "$game" "$bare"
   wait "$game" "$bare" 2>/dev/null || true
 }
@@ -147,9 +147,9 @@ bench_frames() {
       draw_calls_rest) figure "draw calls, game at rest" "$value" 12 ;;
       screens_rest) figure "pixels drawn, game at rest, screens" "$value" 2.5 ;;
       frames_drawn_rest) figure "frames drawn a second, game at rest" "$value" - ;;
-      redrawn_lobby) figure "screens redrawn a second, lobby at rest" "$value" - ;;
-      redrawn_rest) figure "screens redrawn a second, new endless game at rest" "$value" - ;;
-      redrawn_skills) figure "screens redrawn a second, two charged skills" "$value" - ;;
+      redrawn_lobby) figure "redrawn a second, lobby at rest, screens" "$value" - ;;
+      redrawn_rest) figure "redrawn a second, new endless game, screens" "$value" - ;;
+      redrawn_skills) figure "redrawn a second, charged skills, screens" "$value" - ;;
       driver_time) figure "driver without drawing, share of real time" "$value" 0.005 ;;
       memory_growth) figure "memory growth, 10th to 200th game, MB" "$value" 2 ;;
       placements_a_game) figure "placements a game in that run" "$value" - ;;

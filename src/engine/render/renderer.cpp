@@ -91,13 +91,13 @@ void Renderer::Draw() {
   state.Device().Show(state.DrawKept());
 }
 
-std::vector<PixelRect> Renderer::DrawInPlace() {
+std::vector<PixelRect> Renderer::DrawInPlace(bool to_be_swapped) {
   State& state = Lasting<State>();
   if (state.kept != State::Kept::Window) {
     state.picture.reset();
     state.pending.AddWhole();
-    state.kept = State::Kept::Window;
   }
+  state.kept = to_be_swapped ? State::Kept::Nothing : State::Kept::Window;
   const Damage damage = state.pending;
   if (state.DrawPending(nullptr)) return {{{0, 0}, state.frame.surface_size}};
   return damage.rects;

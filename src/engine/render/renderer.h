@@ -35,8 +35,9 @@ class Renderer {
   static void Draw();
 
   // For a window whose back buffer keeps what was drawn into it, and that can show parts of it: brings the back buffer
-  // to the prepared frame and answers the parts that changed, in pixels from the lower left.
-  static std::vector<PixelRect> DrawInPlace();
+  // to the prepared frame and answers the parts that changed, in pixels from the lower left. A back buffer that is to
+  // be swapped holds nothing afterwards, and the next frame is drawn whole.
+  static std::vector<PixelRect> DrawInPlace(bool to_be_swapped = false);
 
   // Prepares, brings the kept picture to that frame and reads it.
   static Image Capture(IVec2 surface_size);
