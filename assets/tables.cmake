@@ -10,11 +10,11 @@ block()
   set(names ${CMAKE_CURRENT_BINARY_DIR}/table_inputs.txt)
   file(CONFIGURE OUTPUT ${names} CONTENT "@sources@;@named@" @ONLY)
 
-  # The builder warns of the rows, map flags, mission checks and function kinds that play never reaches; with
-  # --refuse-unreached before ${root} they stop the build. `velthorn-tables --unreached assets` lists them alone.
+  # The build stops at a row, map flag, mission check or function kind that play never reaches;
+  # `velthorn-tables --unreached assets` lists them alone.
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/tables.stamp)
   add_custom_command(OUTPUT ${stamp}
-    COMMAND velthorn-tables ${root} ${VELTHORN_DATA_DIR}
+    COMMAND velthorn-tables --refuse-unreached ${root} ${VELTHORN_DATA_DIR}
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS velthorn-tables ${sources} ${names}
     COMMENT "Building tables" VERBATIM)

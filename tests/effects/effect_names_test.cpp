@@ -51,6 +51,8 @@ TEST(EffectNames, EveryEffectThatATableNamesIsATemplate) {
         if (!NamesEffects(header[column]) || header[column].starts_with("e_")) continue;
         std::stringstream names(cells[column]);
         for (std::string name; std::getline(names, name, '/');) {
+          // An idle list weighs each of its names: "None:8/UIGenGimmickFx:1".
+          if (header[column] == "sa_Eff_Idle") name = name.substr(0, name.find(':'));
           if (name.empty() || name == "None") continue;
           ++named;
           EXPECT_TRUE(Template::Find("Prefabs/Effect/" + name))

@@ -127,4 +127,18 @@ TEST_F(EndlessSkills, TheMeteorOfTimedSupplyFiresItselfOnceCharged) {
   EXPECT_FALSE(Mode().IsSkillUsing[1]);
 }
 
+// Timed supply lends skills that need no aim: the first fires where it aims itself as soon as its button is pressed.
+TEST_F(EndlessSkills, TheFirstSkillOfTimedSupplyFiresAtAPressWithoutATap) {
+  StartEndless({{"TimeSupplyOn", "1"}});
+  ASSERT_TRUE(Mode().UseSkill[0]);
+  LayStones([](POS cell) { return cell.y < 3 && (cell.x + cell.y) % 3 != 0; });
+  Mode().SetSkillItemPoint(0, Full(0));
+  Tray().UpdateSkillItemGauge(0);
+  Press(*SkillButton(0).button);
+  EXPECT_TRUE(Mode().IsSkillUsing[0]);
+  RunSeconds(4);
+  EXPECT_FALSE(Mode().IsSkillUsing[0]);
+  EXPECT_LT(Points(0), Full(0));
+}
+
 }  // namespace

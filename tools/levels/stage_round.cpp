@@ -40,10 +40,13 @@ bool Won(E_RoundModeType mode, E_GameResult result) {
   }
 }
 
-// A popup in the way of the tray, such as the timed stage's start, closes by its own button.
+// A popup in the way of the tray, such as the timed stage's start, closes by its own button; a guide without one
+// closes at a tap beside it.
 void CloseAnyPopup(Driver& driver) {
   const std::vector<std::string> buttons = driver.Buttons();
-  if (std::ranges::find(buttons, "OnClicked_Close") != buttons.end()) driver.Tap("OnClicked_Close");
+  for (const std::string_view close : {"OnClicked_Close", "OnClicked_Bg"}) {
+    if (std::ranges::find(buttons, close) != buttons.end()) return driver.Tap(close);
+  }
 }
 
 }  // namespace
