@@ -8,6 +8,10 @@ readonly bench_size=720x1280
 # bench reaches a player's server on this computer, nor a test's.
 readonly bench_host=127.$((1 + $$ / 65536)).$(($$ / 256 % 256)).$(($$ % 256))
 
+# A saved endless game whose gauges are both full; the game keeps them at their most.
+readonly charged_game='{"prevPlay":false,"isPlaying":true,"contCount":0,"playScore":10,"gameLevel":1,"levelPoint":0,'\
+'"skillLeft":100000,"skillRight":100000,"drawblock":["D1","O4","L4"],"blockDir":[0,0,0],"allDols":[],"allGimmicks":[]}'
+
 # Seconds since the Epoch, with microseconds.
 now() { echo "$EPOCHREALTIME"; }
 
@@ -100,7 +104,7 @@ bench_window() {
 
   lobby=$(game_in "$bench_folder/lobby" --pref UserId=1 --pref NickName=Bench --pref LobbyGuide=1)
   sleep 10
-  figure "processor, lobby at rest, % of a core" "$(processor_share "$lobby" 10)" 5
+  figure "processor, lobby at rest, % of a core" "$(processor_share "$lobby" 10)" 2.5
   # The bare window takes the focus from the game.
   xdotool search --name "Bare window" windowfocus >/dev/null 2>&1 || true
   sleep 2
@@ -114,10 +118,18 @@ bench_window() {
   xdotool search --name "^Velthorn$" windowfocus --sync mousemove --window %1 "$(window_x "${play_button[0]}")" \
     "$(window_y "${play_button[1]}")" click 1 >/dev/null 2>&1
   sleep 10
-  figure "processor, new endless game at rest, % of a core" "$(processor_share "$game" 10)" 5
+  figure "processor, new endless game, % of a core" "$(processor_share "$game" 10)" 5
   game_memory=$(resident "$game")
   figure "resident memory in a game, MB (bare: $bare_memory)" "$game_memory" \
     "$(awk -v b="$bare_memory" 'BEGIN { printf "%.1f", b + 50 }')"
+  kill "$game"
+  wait "$game" 2>/dev/null || true
+
+  # A saved game with both gauges full resumes at the start, its two skill buttons blinking.
+  game=$(game_in "$bench_folder/skills" --pref UserId=1 --pref NickName=Bench --pref LobbyGuide=1 \
+    --pref "savedPlayString=$charged_game")
+  sleep 10
+  figure "processor, two charged skills, % of a core" "$(processor_share "$game" 10)" 15
   kill "$game" "$bare"
   wait "$game" "$bare" 2>/dev/null || true
 }
@@ -135,6 +147,9 @@ bench_frames() {
       draw_calls_rest) figure "draw calls, game at rest" "$value" 12 ;;
       screens_rest) figure "pixels drawn, game at rest, screens" "$value" 2.5 ;;
       frames_drawn_rest) figure "frames drawn a second, game at rest" "$value" - ;;
+      redrawn_lobby) figure "redrawn a second, lobby at rest, screens" "$value" - ;;
+      redrawn_rest) figure "redrawn a second, new endless game, screens" "$value" - ;;
+      redrawn_skills) figure "redrawn a second, charged skills, screens" "$value" - ;;
       driver_time) figure "driver without drawing, share of real time" "$value" 0.005 ;;
       memory_growth) figure "memory growth, 10th to 200th game, MB" "$value" 2 ;;
       placements_a_game) figure "placements a game in that run" "$value" - ;;

@@ -44,8 +44,16 @@ class Pacer final {
 void DrawIfChanged(Window& window) {
   const bool changed = Renderer::Prepare(window.PixelSize());
   if (!changed && !window.NeedsRedraw()) return;
-  Renderer::Draw();
-  window.Present();
+  if (!window.PresentsParts()) {
+    Renderer::Draw();
+    window.Present();
+  } else if (window.NeedsRedraw()) {
+    // A picture that was lost or resized is swapped in whole, which also gives the back buffer the window's size.
+    Renderer::DrawInPlace(true);
+    window.Present();
+  } else {
+    window.PresentParts(Renderer::DrawInPlace());
+  }
   // The start's length is measured up to this line.
   static bool shown = false;
   if (!std::exchange(shown, true)) Log::Info("First picture shown");

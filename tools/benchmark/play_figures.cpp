@@ -4,6 +4,9 @@
 //   draw_calls_rest   draw calls of a game at rest
 //   screens_rest      pixels drawn in a game at rest, in screens
 //   frames_drawn_rest how many frames of a second at rest change the picture
+//   redrawn_lobby     the share of the screen redrawn in a second of the lobby at rest, in screens
+//   redrawn_rest      the same in a new endless game at rest
+//   redrawn_skills    the same in that game once both its skills are charged
 //   driver_time       the driver's wall time for a second of play, pictures left out
 //   memory_growth     growth of resident memory from the 10th game to the 200th
 //   play_button       where the lobby's button to play is, in layout units, for a touch from outside
@@ -30,9 +33,11 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_input.h"
 #include "frontend/popups/popup_scene.h"
+#include "ingame/hud/panel_use_info.h"
 #include "ingame/ingame_scene.h"
 #include "rules/engine/client_user.h"
 #include "rules/mode/round_game_mode.h"
+#include "rules/skills/base_skill.h"
 
 namespace {
 
@@ -165,10 +170,32 @@ void Print(std::string_view name, double value, std::string_view unit) {
   std::fflush(stdout);
 }
 
+// Screens redrawn in a second, frame by frame as the main loop draws.
+double RedrawnInASecond() {
+  Renderer::Prepare(kSurface);
+  double screens = 0.0;
+  for (int i = 0; i < static_cast<int>(1.0 / Engine::FrameTime()); ++i) {
+    Engine::StepVirtual();
+    Renderer::Prepare(kSurface);
+    screens += Renderer::FrameStatistics().redrawn;
+  }
+  return screens;
+}
+
+// Fills both gauges, as a resumed game with full gauges has them.
+void ChargeSkills() {
+  BaseGameMode& mode = *IngameScene::GameMode();
+  for (int slot = 0; slot < BaseGameMode::kSkillSlots; ++slot) {
+    mode.SetSkillItemPoint(slot, mode.UseSkill[slot]->i_MaxGuage);
+    mode.UIUseInfo->UpdateSkillItemGauge(slot);
+  }
+}
+
 void Measure(Driver& driver) {
   for (const UiInput::Reachable& button : UiInput::ReachableButtons()) {
     if (button.handler == "OnClicked_ScorePlay") fmt::print("play_button {} {}\n", button.point.x, button.point.y);
   }
+  Print("redrawn_lobby", RedrawnInASecond(), "screens");
   StartGame(driver);
   Print("frame_work_p99", FullBoardClearP99(driver) * 1000.0, "ms");
 
@@ -184,7 +211,14 @@ void Measure(Driver& driver) {
     drawn += Renderer::Prepare(kSurface) ? 1 : 0;
   }
   Print("frames_drawn_rest", drawn, "a second");
+  LeaveGame(driver);
 
+  StartGame(driver);
+  driver.Wait(5);
+  Print("redrawn_rest", RedrawnInASecond(), "screens");
+  ChargeSkills();
+  driver.Wait(3);
+  Print("redrawn_skills", RedrawnInASecond(), "screens");
   LeaveGame(driver);
 
   std::minstd_rand random(7);

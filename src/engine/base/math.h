@@ -38,6 +38,18 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
+// A rectangle of whole pixels; max is past the last pixel.
+struct PixelRect {
+  IVec2 min;
+  IVec2 max;
+
+  int Area() const { return (max.x - min.x) * (max.y - min.y); }
+  bool Overlaps(const PixelRect& other) const {
+    return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+  }
+  bool operator==(const PixelRect&) const = default;
+};
+
 // The colour 0xRRGGBB.
 constexpr Color Rgb(uint32_t rgb, float alpha = 1.0f) {
   return {(rgb >> 16 & 0xff) / 255.0f, (rgb >> 8 & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, alpha};

@@ -56,6 +56,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, std::optional<IVe
   if (FellBackOnNoDisplay()) throw std::runtime_error("there is no display to open a window on");
   window->Create(title, size.value_or(SizeForDisplay()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_SetWindowMinimumSize(window->window_, kSmallestSize.x, kSmallestSize.y);
+  window->part_copy_ = PartCopy::Find(window->window_);
   Application::SetUrlOpener(OpenInBrowser);
   return window;
 }

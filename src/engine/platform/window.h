@@ -5,8 +5,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/math.h"
+#include "engine/platform/part_copy.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -38,6 +40,12 @@ class Window final {
   IVec2 PixelSize() const;
   void Present();
 
+  // Whether the window can show parts of its back buffer in place of swapping it, so that the back buffer keeps what
+  // was drawn into it.
+  bool PresentsParts() const { return part_copy_ != nullptr; }
+  // Shows those parts of the back buffer, in pixels from the lower left.
+  void PresentParts(const std::vector<PixelRect>& parts) { part_copy_->Copy(parts); }
+
  private:
   Window() = default;
 
@@ -56,4 +64,5 @@ class Window final {
   std::optional<bool> vsync_;
   bool focused_ = true;
   bool needs_redraw_ = true;
+  std::unique_ptr<PartCopy> part_copy_;
 };

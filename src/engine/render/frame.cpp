@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <tuple>
 
 #include "engine/base/clock.h"
@@ -42,6 +43,20 @@ Box BoxOf(const DrawList::Item& item, const std::vector<Vertex>& world) {
     box.max = glm::max(box.max, world[i].position);
   }
   return box;
+}
+
+// Of a quad's bytes, which have no padding.
+uint64_t HashOf(const Vertex (&quad)[4]) {
+  constexpr size_t kWords = 4 * sizeof(Vertex) / sizeof(uint64_t);
+  static_assert(kWords * sizeof(uint64_t) == sizeof quad);
+  uint64_t words[kWords];
+  std::memcpy(words, quad, sizeof quad);
+  uint64_t hash = 0x9e3779b97f4a7c15ull;
+  for (const uint64_t word : words) {
+    hash = (hash ^ word) * 0xff51afd7ed558ccdull;
+    hash ^= hash >> 32;
+  }
+  return hash;
 }
 
 void Collect(const Node& node, DrawState state, DrawList& list) {
@@ -111,6 +126,7 @@ class Batcher {
       for (Vertex& vertex : quad) vertex.position += shift;
     }
     frame_.vertices.insert(frame_.vertices.end(), quad, quad + 4);
+    frame_.quad_hashes.push_back(HashOf(quad));
   }
 
   Frame::Batch& BatchFor(const DrawList::Item& item, size_t first_vertex) {
@@ -123,9 +139,10 @@ class Batcher {
       Frame::Batch& last = view_.batches.back();
       if (last.texture == item.texture && last.clip == clip && last.material == material) return last;
     }
-    if (ShaderSource::Find(material.shader).uses_time) frame_.time = Clock::GameTime();
+    const bool uses_time = ShaderSource::Find(material.shader).uses_time;
+    if (uses_time) frame_.time = Clock::GameTime();
     const int revision = item.texture ? item.texture->Revision() : 0;
-    return view_.batches.emplace_back(Frame::Batch{item.texture, revision, material, clip, first_vertex, 0});
+    return view_.batches.emplace_back(Frame::Batch{item.texture, revision, material, clip, first_vertex, 0, uses_time});
   }
 
   const Camera& camera_;
@@ -147,6 +164,7 @@ void Frame::Record(IVec2 surface) {
   time = 0.0f;
   views.clear();
   vertices.clear();
+  quad_hashes.clear();
 
   DrawList& list = Lasting<DrawList>();  // kept for its capacity
   list.pixels_per_unit = pixels_per_unit;

@@ -13,6 +13,7 @@ struct Frame {
     std::optional<Rect> clip;  // in viewport points
     size_t first_vertex;
     size_t vertex_count;
+    bool uses_time;  // whether its shader reads the frame's time
 
     bool operator==(const Batch&) const = default;
   };
@@ -37,5 +38,6 @@ struct Frame {
   IVec2 screen_size;
   float time = 0.0f;  // 0 unless a shader reads it
   std::vector<View> views;
-  std::vector<Vertex> vertices;  // a position is x, y and w in clip space
+  std::vector<Vertex> vertices;       // a position is x, y and w in clip space
+  std::vector<uint64_t> quad_hashes;  // of each quad's vertices, to find what changed
 };

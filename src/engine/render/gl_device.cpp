@@ -147,6 +147,19 @@ void Clear(Color color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
+// The pixels that a batch may touch, with one to spare for rounding.
+PixelRect BoundsOf(const Frame::Batch& batch, const std::vector<Vertex>& vertices, IVec2 origin, IVec2 size) {
+  Vec2 low(INFINITY);
+  Vec2 high(-INFINITY);
+  for (size_t i = batch.first_vertex; i < batch.first_vertex + batch.vertex_count; ++i) {
+    const Vec2 point = Vec2(vertices[i].position) / vertices[i].position.z;
+    low = glm::min(low, point);
+    high = glm::max(high, point);
+  }
+  const Vec2 half = Vec2(size) / 2.0f;
+  return {origin + IVec2(glm::floor((low + 1.0f) * half)) - 1, origin + IVec2(glm::ceil((high + 1.0f) * half)) + 1};
+}
+
 void DrawQuads(size_t first, size_t count) {
   glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_INT, Offset(first * 6 * sizeof(GLuint)));
 }
@@ -174,21 +187,60 @@ GlDevice::~GlDevice() {
   glDeleteBuffers(1, &index_buffer_);
 }
 
-void GlDevice::Draw(const Frame& frame, const Texture* surface) {
+bool GlDevice::Draw(const Frame& frame, const Texture* surface, const Damage& damage) {
+  const bool whole = damage.whole || (surface && !IsSent(*surface));
   time_ = frame.time;
   Upload(frame.vertices);
 
-  const GLuint framebuffer = surface ? CanvasOf(*surface).framebuffer : 0;
-  Select({framebuffer, {}, frame.surface_size});
-  Clear(kBlack);
-
-  const Canvas screen{framebuffer, frame.screen_origin, frame.screen_size};
-  for (const Frame::View& view : frame.views) {
-    DrawView(view, frame.vertices, view.target ? CanvasOf(*view.target) : screen);
+  const Canvas canvas = surface ? CanvasOf(*surface) : Canvas{0, {}, frame.surface_size};
+  const Canvas screen{canvas.framebuffer, frame.screen_origin, frame.screen_size};
+  resent_ = false;
+  if (!whole) {
+    for (const Frame::View& view : frame.views) {
+      if (view.target && std::ranges::count(damage.targets, view.target.get())) {
+        DrawView(view, frame.vertices, CanvasOf(*view.target));
+      }
+    }
+    bounds_.clear();
+    for (const Frame::View& view : frame.views) {
+      if (view.target) continue;
+      for (const Frame::Batch& batch : view.batches)
+        bounds_.push_back(BoundsOf(batch, frame.vertices, screen.origin, screen.size));
+    }
+    for (const PixelRect& rect : damage.rects) {
+      limit_ = rect;
+      next_bound_ = 0;
+      Select(canvas);
+      Clear(kBlack);
+      for (const Frame::View& view : frame.views) {
+        if (!view.target) DrawView(view, frame.vertices, screen);
+      }
+    }
+    limit_.reset();
+  }
+  // A picture that is now sent with finer levels changes where it was drawn before too.
+  if (whole || resent_) {
+    Select(canvas);
+    Clear(kBlack);
+    for (const Frame::View& view : frame.views) {
+      DrawView(view, frame.vertices, view.target ? CanvasOf(*view.target) : screen);
+    }
   }
 
   const auto has_passes = [](const Frame::View& view) { return !view.passes.empty(); };
   if (std::none_of(frame.views.begin(), frame.views.end(), has_passes)) scratch_.clear();
+  return whole || resent_;
+}
+
+void GlDevice::Show(const Texture& picture) {
+  const Canvas canvas = CanvasOf(picture);
+  // The scissor would cut the copy.
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas.framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, canvas.size.x, canvas.size.y, 0, 0, canvas.size.x, canvas.size.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 std::vector<uint8_t> GlDevice::Read(const Texture& target) {
@@ -238,6 +290,7 @@ void GlDevice::DrawBatches(const Frame::View& view, const std::vector<Vertex>& v
     Clear(*view.background);
   }
   for (const Frame::Batch& batch : view.batches) {
+    if (limit_ && !limit_->Overlaps(bounds_[next_bound_++])) continue;
     const Texture& texture = batch.texture ? *batch.texture : *white_;
     // Only a file that was sent without its finest level may have to be sent again.
     const bool whole = IsSent(texture) && texture.resident->first_level == 0;
@@ -260,12 +313,17 @@ void GlDevice::DrawPass(const Material& material, const Texture& source, const C
 void GlDevice::Select(const Canvas& canvas, const std::optional<Rect>& clip) {
   glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer);
   glViewport(canvas.origin.x, canvas.origin.y, canvas.size.x, canvas.size.y);
-  if (!clip) return glDisable(GL_SCISSOR_TEST);
+  std::optional<PixelRect> area = limit_;
+  if (clip) {
+    const IVec2 low = canvas.origin + IVec2(glm::round(clip->min * Vec2(canvas.size)));
+    const IVec2 high = canvas.origin + IVec2(glm::round(clip->max * Vec2(canvas.size)));
+    area = limit_ ? PixelRect{glm::max(low, limit_->min), glm::min(high, limit_->max)} : PixelRect{low, high};
+  }
+  if (!area) return glDisable(GL_SCISSOR_TEST);
 
-  const IVec2 low = glm::round(clip->min * Vec2(canvas.size));
-  const IVec2 size = glm::max(IVec2(glm::round(clip->max * Vec2(canvas.size))) - low, 0);
   glEnable(GL_SCISSOR_TEST);
-  glScissor(canvas.origin.x + low.x, canvas.origin.y + low.y, size.x, size.y);
+  const IVec2 size = glm::max(area->max - area->min, 0);
+  glScissor(area->min.x, area->min.y, size.x, size.y);
 }
 
 GlDevice::Canvas GlDevice::CanvasOf(const Texture& target) {
@@ -292,6 +350,7 @@ Texture::Resident& GlDevice::Bind(const Texture& texture, int finest_level) {
   const bool is_new =
       !IsSent(texture) || (texture.GetKind() == Texture::Kind::File && finest_level < texture.resident->first_level);
   if (is_new) {
+    resent_ |= IsSent(texture);
     texture.resident = std::make_shared<Texture::Resident>();
     texture.resident->device = alive_;
     glGenTextures(1, &texture.resident->name);

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "engine/render/damage.h"
 #include "engine/render/frame.h"
 
 class GlDevice final {
@@ -12,8 +13,13 @@ class GlDevice final {
   GlDevice(const GlDevice&) = delete;
   ~GlDevice();
 
-  // Into a render target, or the window when there is none.
-  void Draw(const Frame& frame, const Texture* surface);
+  // Into a render target, or the window's back buffer when there is none. Unless the damage is whole, the surface must
+  // hold the last frame, and only what the damage marks is drawn again; a render target that this device has not drawn
+  // into yet is drawn whole. Answers whether it drew the whole.
+  bool Draw(const Frame& frame, const Texture* surface, const Damage& damage);
+
+  // Copies a render target of the window's size into the window.
+  void Show(const Texture& picture);
 
   // RGBA, bottom row first.
   std::vector<uint8_t> Read(const Texture& target);
@@ -41,7 +47,8 @@ class GlDevice final {
   void Use(const Material& material, const Texture& texture, Blend blend, int finest_level = 0);
   unsigned Program(const std::string& shader);
 
-  static void Select(const Canvas& canvas, const std::optional<Rect>& clip = {});
+  // Within the limit, when there is one.
+  void Select(const Canvas& canvas, const std::optional<Rect>& clip = {});
 
   std::shared_ptr<bool> alive_ = std::make_shared<bool>();  // tells residents that their context is still there
   std::map<std::string, unsigned> programs_;
@@ -54,4 +61,8 @@ class GlDevice final {
   size_t indexed_quads_ = 0;
   size_t cover_quad_ = 0;  // the quad that fills a canvas, after the frame's own
   float time_ = 0.0f;
+  std::optional<PixelRect> limit_;  // the part of the surface being redrawn
+  std::vector<PixelRect> bounds_;   // of the screen's batches, in order, while parts are redrawn
+  size_t next_bound_ = 0;
+  bool resent_ = false;  // whether a picture was sent again with finer levels
 };

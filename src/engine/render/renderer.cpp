@@ -3,7 +3,9 @@
 #include <stb_image_write.h>
 
 #include "engine/base/lasting.h"
+#include "engine/platform/settings.h"
 #include "engine/render/atlas.h"
+#include "engine/render/damage.h"
 #include "engine/render/frame.h"
 #include "engine/render/gl_device.h"
 
@@ -17,10 +19,43 @@ struct State {
     return *device;
   }
 
+  // Brings the kept picture to the prepared frame.
+  const Texture& DrawKept() {
+    if (kept != Kept::Picture || picture->Size() != frame.surface_size) {
+      picture = Texture::MakeRenderTarget(frame.surface_size);
+      pending.AddWhole();
+      kept = Kept::Picture;
+    }
+    DrawPending(picture.get());
+    return *picture;
+  }
+
+  // Answers whether it drew the whole.
+  bool DrawPending(const Texture* surface) {
+    if (Settings::Get("redraw", "changed") == "whole") pending.AddWhole();
+    const bool whole = Device().Draw(frame, surface, pending);
+    pending.Clear();
+    return whole;
+  }
+
   Frame frame;
   Frame last_frame;
+  Damage change;                                                      // from the last frame to this one
+  Damage pending;                                                     // from the kept picture to this frame
+  enum class Kept { Nothing, Picture, Window } kept = Kept::Nothing;  // where the last frame drawn is
+  std::shared_ptr<Texture> picture;
   std::optional<GlDevice> device;
 };
+
+// Bottom row first, as GL reads it, to top row first.
+Image Upright(IVec2 size, std::vector<uint8_t> rgba) {
+  Image image{size, std::move(rgba)};
+  const int stride = size.x * 4;
+  for (int top = 0, bottom = size.y - 1; top < bottom; ++top, --bottom) {
+    std::swap_ranges(&image.rgba[top * stride], &image.rgba[top * stride] + stride, &image.rgba[bottom * stride]);
+  }
+  return image;
+}
 
 // The share of the view that a quad covers, were all of it inside.
 float Coverage(const Vertex* quad) {
@@ -45,26 +80,43 @@ bool Renderer::Prepare(IVec2 surface_size) {
   State& state = Lasting<State>();
   std::swap(state.frame, state.last_frame);
   state.frame.Record(surface_size);
-  return state.frame != state.last_frame;
+  state.change.Clear();
+  state.change.Add(state.last_frame, state.frame);
+  state.pending.Add(state.change, state.frame);
+  return !state.change.IsEmpty();
 }
 
 void Renderer::Draw() {
   State& state = Lasting<State>();
-  state.Device().Draw(state.frame, nullptr);
+  state.Device().Show(state.DrawKept());
+}
+
+std::vector<PixelRect> Renderer::DrawInPlace(bool to_be_swapped) {
+  State& state = Lasting<State>();
+  if (state.kept != State::Kept::Window) {
+    state.picture.reset();
+    state.pending.AddWhole();
+  }
+  state.kept = to_be_swapped ? State::Kept::Nothing : State::Kept::Window;
+  const Damage damage = state.pending;
+  if (state.DrawPending(nullptr)) return {{{0, 0}, state.frame.surface_size}};
+  return damage.rects;
 }
 
 Image Renderer::Capture(IVec2 surface_size) {
   Prepare(surface_size);
   State& state = Lasting<State>();
-  const auto target = Texture::MakeRenderTarget(surface_size);
-  state.Device().Draw(state.frame, target.get());
+  const Texture& picture = state.DrawKept();
+  return Upright(surface_size, state.Device().Read(picture));
+}
 
-  Image image{surface_size, state.Device().Read(*target)};
-  const int stride = surface_size.x * 4;
-  for (int top = 0, bottom = surface_size.y - 1; top < bottom; ++top, --bottom) {
-    std::swap_ranges(&image.rgba[top * stride], &image.rgba[top * stride] + stride, &image.rgba[bottom * stride]);
-  }
-  return image;
+Image Renderer::CaptureWhole() {
+  State& state = Lasting<State>();
+  const auto target = Texture::MakeRenderTarget(state.frame.surface_size);
+  Damage whole;
+  whole.AddWhole();
+  state.Device().Draw(state.frame, target.get(), whole);
+  return Upright(state.frame.surface_size, state.Device().Read(*target));
 }
 
 Renderer::Statistics Renderer::FrameStatistics() {
@@ -75,6 +127,7 @@ Renderer::Statistics Renderer::FrameStatistics() {
     for (const ImagePass& pass : view.passes) statistics.screens += 1.0f / (pass.shrink * pass.shrink);
   }
   for (size_t i = 0; i < frame.vertices.size(); i += 4) statistics.screens += Coverage(&frame.vertices[i]);
+  statistics.redrawn = Lasting<State>().change.Share(frame);
   return statistics;
 }
 
@@ -82,5 +135,8 @@ void Renderer::ReleaseContext() {
   State& state = Lasting<State>();
   state.frame = {};
   state.last_frame = {};
+  state.pending.AddWhole();
+  state.kept = State::Kept::Nothing;
+  state.picture.reset();
   state.device.reset();
 }

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sanitizer/lsan_interface.h>
 
 #include <filesystem>
@@ -139,6 +139,45 @@ TEST_F(Drawing, APerspectiveCameraDrawsItsOwnPlaceIntoATexture) {
   EXPECT_TRUE(Shows({0, 80}, kRed));
   EXPECT_TRUE(Shows({0, 120}, kBlue));
   EXPECT_TRUE(Shows({0, -50}, kBlue));
+}
+
+// What a camera draws into a texture changes the picture wherever that texture is shown, though nothing else moved.
+TEST_F(Drawing, ATextureThatACameraDrawsIntoIsRedrawnWhereverItIsShown) {
+  Node& aside = screen_.AddChild("Aside");
+  aside.SetLocalPosition(8000, 0);
+  Sprite& box = Box(aside, kRed);
+  auto& eye = aside.AddChild("Eye").Add<Camera>();
+  eye.half_height = 0.5f;
+  eye.target = Texture::MakeRenderTarget({64, 64});
+  auto& window = screen_.AddChild("Window").Add<TextureWidget>();
+  window.SetTexture(eye.target);
+  window.SetSize({400, 400});
+  EXPECT_TRUE(Shows({0, 0}, kRed));
+  box.SetColor(kBlue);
+  EXPECT_TRUE(Shows({0, 0}, kBlue));
+}
+
+// A small change redraws a small part, and the kept picture then shows what a whole drawing shows.
+TEST_F(Drawing, TheKeptPictureIsRedrawnWhereItChangedAsAWholeDrawingWouldBe) {
+  Sprite& left = Box(screen_, kRed, {-200, 0});
+  Sprite& right = Box(screen_, kBlue, {200, 300});
+  Box(screen_, WithAlpha(kWhite, 0.5f), {100, 100}, 1);
+  Renderer::Capture(kSurface);
+  const auto redrawn_alike = [] {
+    const Image kept = Renderer::Capture(kSurface);
+    const float redrawn = Renderer::FrameStatistics().redrawn;
+    EXPECT_EQ(kept.rgba, Renderer::CaptureWhole().rgba);
+    return redrawn;
+  };
+  left.SetColor(kWhite);
+  EXPECT_THAT(redrawn_alike(), testing::AllOf(testing::Gt(0.0f), testing::Lt(0.1f)));
+  right.GetNode().SetLocalPosition(0, 0);
+  EXPECT_THAT(redrawn_alike(), testing::AllOf(testing::Gt(0.0f), testing::Lt(0.2f)));
+  right.Hide();
+  EXPECT_THAT(redrawn_alike(), testing::AllOf(testing::Gt(0.0f), testing::Lt(0.1f)));
+  EXPECT_EQ(redrawn_alike(), 0.0f);
+  camera_.GetNode().Add<Grayscale>();
+  EXPECT_EQ(redrawn_alike(), 1.0f);
 }
 
 TEST_F(Drawing, OnlyAChangedFrameNeedsDrawing) {

@@ -1,0 +1,107 @@
+// The kept picture, redrawn only where the drawing changed, against the same frames drawn whole: played sequences of
+// the game must give the same pixels in every frame.
+#include <gmock/gmock.h>
+
+#include <fmt/core.h>
+
+#include "driver/commands.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "support/played_game.h"
+
+namespace {
+
+constexpr IVec2 kPicture = {360, 640};
+
+// A game resumed with its skills charged, one line short of the next level.
+constexpr const char* kNearlyLevelled =
+    R"({"prevPlay":false,"isPlaying":true,"contCount":0,"playScore":40,"gameLevel":1,"levelPoint":11,)"
+    R"("skillLeft":100000,"skillRight":100000,"drawblock":["I3","I3","I3"],"blockDir":[0,0,0],"allDols":[],)"
+    R"("allGimmicks":[]})";
+
+class Redraw : public PlayedGame {
+ protected:
+  ~Redraw() override { Renderer::ReleaseContext(); }
+
+  // Runs that many frames, comparing each.
+  void Compare(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      driver->Step();
+      CompareFrame();
+    }
+  }
+
+  void CompareFrame() {
+    const Image kept = Renderer::Capture(kPicture);
+    const float redrawn = Renderer::FrameStatistics().redrawn;
+    in_parts_ += redrawn > 0.0f && redrawn < 1.0f;
+    const Image whole = Renderer::CaptureWhole();
+    ++compared_;
+    int differ = 0;
+    IVec2 first;
+    for (int y = 0; y < kPicture.y; ++y) {
+      for (int x = 0; x < kPicture.x; ++x) {
+        const size_t at = (y * kPicture.x + x) * 4;
+        if (std::equal(&kept.rgba[at], &kept.rgba[at] + 4, &whole.rgba[at])) continue;
+        if (differ++ == 0) first = {x, y};
+      }
+    }
+    if (differ > 0 && failures_++ < 3) {
+      ADD_FAILURE() << fmt::format("frame {}: {} pixels differ, the first at {} {} from the top left", compared_,
+                                   differ, first.x, first.y);
+      kept.SavePng(fmt::format("redraw_kept_{}.png", compared_));
+      whole.SavePng(fmt::format("redraw_whole_{}.png", compared_));
+    }
+  }
+
+  // Strokes the cells as a player draws, a frame each.
+  void Stroke(std::initializer_list<IVec2> cells) {
+    const RoundView round = RoundView::Require();
+    driver->Down(round.CellPoint(*cells.begin()));
+    CompareFrame();
+    for (IVec2 cell : cells) {
+      driver->Move(round.CellPoint(cell));
+      CompareFrame();
+    }
+    driver->Up();
+    CompareFrame();
+  }
+
+  std::unique_ptr<Window> window_ = Window::OpenOffscreen();
+  int compared_ = 0;
+  int in_parts_ = 0;
+  int failures_ = 0;
+};
+
+// Drawn with the stroke input, whose minimap is a camera that draws into a texture.
+TEST_F(Redraw, AGameWithClearsEffectsTrailsAPopupAndALevelUp) {
+  StartEndless({{"IsInputDraw", "1"}, {"savedPlayString", kNearlyLevelled}});
+  Compare(20);
+  LayStones([](POS cell) { return cell.y == 0 && cell.x >= 3; });
+  Compare(4);
+  Stroke({{0, 0}, {1, 0}, {2, 0}});
+  Compare(100);
+  EXPECT_EQ(Board().gameLevel, 2) << "the clear levels up";
+
+  EXPECT_THAT(RunCommand(*driver, "effect Sparkle"), testing::StartsWith(R"({"ok":true)"));
+  Compare(30);
+  EXPECT_THAT(RunCommand(*driver, "popup NoticeOk"), testing::StartsWith(R"({"ok":true)"));
+  Compare(20);
+  PopupScene::Instance().CloseAll(false);
+  Compare(20);
+  // Or the comparison shows nothing.
+  EXPECT_GT(in_parts_, compared_ / 2) << "frames redrawn in parts, of " << compared_;
+}
+
+TEST_F(Redraw, TheLobbysCarouselAndTheChangeToARound) {
+  Boot();
+  Compare(10);
+  driver->Tap("OnClicked_HometoCollection");
+  Compare(40);
+  driver->Tap("OnClicked_CollectiontoHome");
+  Compare(40);
+  driver->Tap("OnClicked_ScorePlay");
+  Compare(80);
+}
+
+}  // namespace
