@@ -2,6 +2,7 @@
 
 #include "board/gimmick_info.h"
 #include "board/pieces/base_gimmick.h"
+#include "board/play_report.h"
 #include "core/game_manager.h"
 #include "core/services/scene_loading_manager.h"
 #include "core/state/backup_manager.h"
@@ -180,6 +181,29 @@ TEST_F(Gimmicks, NeonsAtTheEndsOfAClearedRowSwitchUnlessImmune) {
   EXPECT_EQ(KindOf(User().GetNeonGimmick(E_Direction::Left, 2)), "neon_off");
   EXPECT_EQ(KindOf(User().GetNeonGimmick(E_Direction::Up, 1)), "neon_off");
   EXPECT_TRUE(All().empty());
+}
+
+// The long random games hear a lamp that keeps its kind through a clear as its ability at work.
+TEST_F(Gimmicks, ALampThatKeepsItsKindThroughAClearIsToldAsItsAbility) {
+  struct Heard final : PlayListener {
+    void AbilityActed(E_Ability ability) override { abilities.push_back(ability); }
+    void FunctionRan(E_FuncLinkType) override {}
+    void SkillFired(E_SkillType) override {}
+    void MissionCounted(E_MissionProcess, E_MissionTargetType) override {}
+    void MapFlagTookEffect(std::string_view, std::string_view) override {}
+    std::vector<E_Ability> abilities;
+  } heard;
+  stage.list_Gimmick = {"neon_off"};
+  Resize(4, 4);
+  Build();
+  User().SetSyncNeon(E_Direction::Left, 1, "neon_lit");
+  User().SetSyncNeon(E_Direction::Right, 1, "neon_broken");
+  LayStones([](POS cell) { return cell.y == 1; });
+  PlayReport::Listen(&heard);
+  Resolve();
+  PlayReport::Listen(nullptr);
+  EXPECT_THAT(heard.abilities, testing::UnorderedElementsAre(E_Ability::NeonOn, E_Ability::NeonImmune));
+  EXPECT_EQ(KindOf(User().GetNeonGimmick(E_Direction::Left, 1)), "neon_lit");
 }
 
 TEST_F(Gimmicks, ARailOfASmallStageUsesOneSlotForEachLineBesideIt) {

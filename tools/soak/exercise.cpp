@@ -35,8 +35,6 @@ const std::pair<std::string_view, std::string_view> kUnplayable[] = {
     {"ability:CancelBomb", kNoRule},
     {"ability:TransferByTurn", kNoRule},
     {"ability:MagneticByLC", kNoRule},
-    {"ability:NeonOn", kNoRule},
-    {"ability:NeonImmune", "it acts by leaving a neon's kind as it is, which nothing tells from a neon left alone"},
     {"function:None", "it stands for a stone without a function"},
     {"skill:AddSkillGage", "the skill slots make no skill of this kind"},
     {"mission:Gain.None", kNoGain},
@@ -114,6 +112,12 @@ std::vector<std::string> DefinedMechanisms() {
 
 namespace {
 
+// A lit or a broken lamp: a clear beside it leaves it as it is.
+bool KeepsItsKind(const Table::GimmickInfo& gimmick) {
+  return gimmick.c_Ability &&
+         (gimmick.c_Ability->e_Ability == E_Ability::NeonOn || gimmick.c_Ability->e_Ability == E_Ability::NeonImmune);
+}
+
 // The tokens of one summary line after its "exercised", up to the next field.
 std::vector<std::string> ExercisedIn(std::string_view line) {
   constexpr std::string_view kField = ", exercised ";
@@ -132,6 +136,10 @@ std::map<std::string, std::string> UnplayableMechanisms() {
   for (const auto& [id, gimmick] : TableManager::Instance().GetGimmickAllInfo()) {
     if (gimmick.c_Ability && gimmick.c_Ability->e_Ability == E_Ability::RandomGimmick) {
       unplayable.emplace("gimmick:" + id, "it becomes one of its targets as it is set on its rail");
+    }
+    if (KeepsItsKind(gimmick)) {
+      unplayable.emplace("gimmick:" + id,
+                         "a lamp that keeps its kind never moves, dies or changes: its ability counts");
     }
   }
   return unplayable;
@@ -188,7 +196,7 @@ void Exercise::Watch() {
         capsules.emplace(dol, dol->Capsule->TableInfo->s_Index);
     }
     const auto add = [&](const BaseGimmick* gimmick) {
-      if (gimmick && gimmick->TableInfo) {
+      if (gimmick && gimmick->TableInfo && !KeepsItsKind(*gimmick->TableInfo)) {
         gimmicks.emplace(gimmick, Standing{gimmick->TableInfo->s_Index, ToInt(gimmick->e_GimmickPos), gimmick->CurPos});
       }
     };

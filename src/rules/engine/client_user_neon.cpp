@@ -83,7 +83,12 @@ void ClientUser::CheckLineClearNeon() {
 bool ClientUser::TransferNeon(BaseGimmick* neon) {
   if (!neon) return false;
   const Table::GimmickInfo& kind = *neon->TableInfo;
-  if (!kind.c_Ability || kind.c_Ability->e_Ability != E_Ability::TransferByUser) return false;
+  if (!kind.c_Ability) return false;
+  if (kind.c_Ability->e_Ability != E_Ability::TransferByUser) {
+    // A lit or a broken lamp keeps its kind through the clear.
+    PlayReport::Ability(kind.c_Ability->e_Ability);
+    return false;
+  }
   const std::string target = kind.c_Ability->GetTargetByUser();
   if (target == kind.s_Index || !Switch(neon, target)) return false;
   PlayReport::Ability(E_Ability::TransferByUser);

@@ -73,12 +73,12 @@ TEST_F(Mechanisms, AreThoseThatTheGameDefinesLessTheUnplayable) {
   EXPECT_EQ(std::ranges::count_if(expected, [](std::string_view name) { return name.starts_with("mission:"); }), 12)
       << "the checks that a mission can install";
   for (const char* name :
-       {"ability:MoveLeftNLC", "ability:TransferByUser", "capsule:ice_3", "capsule:safe", "gimmick:owl",
-        "function:Bomb", "function:SkillGaugeAdd", "skill:Magnet", "skill:SemiCreateDol", "mission:Gain.Score",
-        "mission:Occupy.TilePaint", "map:tile.GenBan", "map:stone.GroupClone"}) {
+       {"ability:MoveLeftNLC", "ability:TransferByUser", "ability:NeonImmune", "capsule:ice_3", "capsule:safe",
+        "gimmick:owl", "function:Bomb", "function:SkillGaugeAdd", "skill:Magnet", "skill:SemiCreateDol",
+        "mission:Gain.Score", "mission:Occupy.TilePaint", "map:tile.GenBan", "map:stone.GroupClone"}) {
     EXPECT_THAT(expected, Contains(name));
   }
-  for (const char* name : {"ability:Max", "ability:NeonOn", "skill:AddSkillGage", "gimmick:surprise",
+  for (const char* name : {"ability:Max", "gimmick:neon_broken", "skill:AddSkillGage", "gimmick:surprise",
                            "mission:Occupy.Score", "map:stone.Type"}) {
     EXPECT_THAT(expected, Not(Contains(name)));
   }
