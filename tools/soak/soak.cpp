@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <random>
@@ -26,6 +28,7 @@
 #include "core/state/my_player_prefs.h"
 #include "core/util/fx_json.h"
 #include "data/ingame_data.h"
+#include "data/records/meta.h"
 #include "data/records/pieces.h"
 #include "data/table_manager.h"
 #include "driver/driver.h"
@@ -34,6 +37,7 @@
 #include "driver/state.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "engine/platform/file.h"
 #include "engine/platform/input.h"
 #include "engine/platform/prefs.h"
 #include "engine/render/screen.h"
@@ -131,7 +135,8 @@ class Player final {
          }},
         {Engine::HasFocus() ? 4 : 30, [&] { SwitchFocus(); }},
         {8, [&] { Wait(Between(0.0f, 4.0f)); }},
-        {MayStartStage() ? 8 : 0, [&] { StartAnyStage(); }},
+        // A round in play is mostly played out, so that a skill's gauge, which each round starts empty, can fill.
+        {MayStartStage() ? (round && !round->HasEnded() ? 1 : 8) : 0, [&] { StartAnyStage(); }},
         {Input::IsTextInputActive() ? 6 : 0, [&] { Type(fmt::format("soak {}", Draw(1000))); }},
         {round ? 4 : 0, [&] { PlaceAnywhere(*round); }},
         {round ? 3 : 0, [&] { Turn(Draw(3)); }},
@@ -333,9 +338,12 @@ class Player final {
     }
     const Node& board_node = round->board.GetNode();
     for (const BaseDol* dol : World::FindAll<BaseDol>()) {
+      // A stone that leaves the board moves as it goes: it sinks into a portal, or a node of its own carries it to a
+      // skill's gauge or to the mission.
       const bool on_board = [&] {
         for (const Node* node = &dol->GetNode(); node; node = node->Parent()) {
           if (node == &board_node) return true;
+          if (Tween::IsTweening(*node)) return false;
         }
         return false;
       }();
@@ -405,20 +413,68 @@ class Player final {
   std::set<std::string> played_;
 };
 
-// The switches and the kind of player, drawn from the seed.
-Options::Assignments DrawnPrefs(std::mt19937_64& random) {
+// Removes its folder, made under the system's temporary folder, when it goes.
+class ScratchFolder final {
+ public:
+  ScratchFolder() : path_((std::filesystem::temp_directory_path() / "velthorn-soak-XXXXXX").string()) {
+    if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make " + path_);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ~ScratchFolder() { File::Remove(path_); }
+
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace
+
+// The collection's skill entries are known once the tables are read, which a game does at its title: they are read by
+// a game of their own, in a folder of its own, so that the soak's game begins with its folder as fresh as a player's.
+std::vector<SkillEntry> CollectionSkills(Options options) {
+  const ScratchFolder folder;
+  options.data_dir = folder.Path();
+  options.prefs.clear();
+  const Driver driver(std::move(options));
+  TableManager::Instance().Init();
+  std::vector<SkillEntry> skills;
+  for (const auto& [index, row] : TableManager::Instance().GetCollectionAllInfo()) {
+    if (row.e_ApplyType != E_CollectionApplyType::Skill) continue;
+    skills.push_back({.index = index, .top_level = static_cast<int>(row.Array_LevelUpCost.size()) + 1});
+  }
+  return skills;
+}
+
+// Most games are of a player who has an account; the others begin at the tutorial. A player of the stage road has
+// collected two of the skill entries, each at a level of its own, and equipped them in the two slots, stored as the
+// collection stores them; the endless game lends its own.
+Options::Assignments DrawnPrefs(std::mt19937_64& random, const std::vector<SkillEntry>& skills) {
   Options::Assignments prefs;
-  for (const char* name : kSwitches) prefs.emplace_back(name, std::to_string(random() % 2));
-  // Most games are of a player who has an account; the others begin at the tutorial.
+  bool endless = true;
+  for (const char* name : kSwitches) {
+    const uint64_t on = random() % 2;
+    prefs.emplace_back(name, std::to_string(on));
+    if (std::string_view(name) == "InfiniteGame") endless = on != 0;
+  }
   if (random() % 4 != 0) {
     prefs.emplace_back("UserId", "1");
     prefs.emplace_back("NickName", "Soak");
     prefs.emplace_back("LobbyGuide", random() % 2 ? "-1" : "0");
   }
+  if (endless || skills.size() < 2) return prefs;
+
+  const size_t first = random() % skills.size();
+  const size_t second = (first + 1 + random() % (skills.size() - 1)) % skills.size();
+  std::string collection;
+  for (const size_t drawn : {first, second}) {
+    const SkillEntry& entry = skills[drawn];
+    collection += fmt::format("{}:{}:0/", entry.index, 1 + random() % entry.top_level);
+  }
+  prefs.emplace_back("Collection", collection);
+  prefs.emplace_back("QuickSlotInfo", fmt::format("{}/{}", skills[first].index, skills[second].index));
   return prefs;
 }
-
-}  // namespace
 
 std::vector<std::string> ShippedStageNames(Options options) {
   const Driver driver(std::move(options));
@@ -437,7 +493,7 @@ std::vector<std::string> UnexercisedMechanisms(Options options, std::string_view
 SoakReport Soak(Options options, int actions) {
   const uint64_t seed = options.seed.value_or(1);
   std::mt19937_64 random(seed);
-  Options::Assignments drawn = DrawnPrefs(random);
+  Options::Assignments drawn = DrawnPrefs(random, CollectionSkills(options));
   options.prefs.insert(options.prefs.begin(), drawn.begin(), drawn.end());
   const std::string switches = fmt::format(
       "{}",
