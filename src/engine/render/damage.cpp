@@ -328,7 +328,8 @@ void Damage::AddWhole() {
 }
 
 void Damage::Add(const Frame& last, const Frame& next) {
-  if (whole) return;
+  // A frame at rest is the same as the last to the byte, which is quicker told than quad by quad.
+  if (whole || last == next) return;
   if (!SameShape(last, next)) return AddWhole();
 
   Scratch& scratch = Lasting<Scratch>();

@@ -32,7 +32,8 @@ struct State {
 
   // Answers whether it drew the whole.
   bool DrawPending(const Texture* surface) {
-    if (Settings::Get("redraw", "changed") == "whole") pending.AddWhole();
+    static const bool always_whole = Settings::Get("redraw", "changed") == "whole";  // a setting of the run
+    if (always_whole) pending.AddWhole();
     const bool whole = Device().Draw(frame, surface, pending);
     pending.Clear();
     return whole;
