@@ -4,9 +4,13 @@
 
 #include <fmt/core.h>
 
+#include "board/pieces/base_dol.h"
 #include "driver/commands.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/ui_input.h"
+#include "frontend/lobby/cover_follow_page.h"
+#include "frontend/lobby/lobby_scene.h"
 #include "support/played_game.h"
 
 namespace {
@@ -54,6 +58,17 @@ class Redraw : public PlayedGame {
     }
   }
 
+  // Taps the button as a player would, comparing the frame of the touch and the frame of the release.
+  void Tap(std::string_view handler) {
+    const std::vector<UiInput::Reachable> buttons = UiInput::ReachableButtons();
+    const auto button = std::ranges::find(buttons, handler, &UiInput::Reachable::handler);
+    ASSERT_NE(button, buttons.end()) << handler;
+    driver->Down(button->point);
+    CompareFrame();
+    driver->Up();
+    CompareFrame();
+  }
+
   // Strokes the cells as a player draws, a frame each.
   void Stroke(std::initializer_list<IVec2> cells) {
     const RoundView round = RoundView::Require();
@@ -89,19 +104,35 @@ TEST_F(Redraw, AGameWithClearsEffectsTrailsAPopupAndALevelUp) {
   Compare(20);
   PopupScene::Instance().CloseAll(false);
   Compare(20);
+
+  // A stone flies across the board with its trail.
+  LayStones([](POS cell) { return (cell.x == 0 && cell.y == 8) || (cell.x == 8 && cell.y == 0); });
+  Compare(2);
+  Node& stone = Board().GetDol(0, 8)->GetNode();
+  const Vec3 start = stone.Position();
+  IngameScene::Instance().PlayEffectTrailToPos(&stone, Board().GetDol(8, 0)->GetNode().Position(), "CommonTrailFx",
+                                               0.2f, {});
+  Compare(40);
+  EXPECT_NE(stone.Position(), start) << "the stone flew";
   // Or the comparison shows nothing.
   EXPECT_GT(in_parts_, compared_ / 2) << "frames redrawn in parts, of " << compared_;
 }
 
 TEST_F(Redraw, TheLobbysCarouselAndTheChangeToARound) {
   Boot();
+  const CoverFollowPage& carousel = *LobbyScene::Instance().page_CoverFollow;
   Compare(10);
-  driver->Tap("OnClicked_HometoCollection");
+  Tap("OnClicked_HometoCollection");
   Compare(40);
-  driver->Tap("OnClicked_CollectiontoHome");
+  EXPECT_EQ(carousel.GetCurrentPageEnum(), E_LobbyPage::Page_Collect) << "the carousel turned";
+  Tap("OnClicked_CollectiontoHome");
   Compare(40);
-  driver->Tap("OnClicked_ScorePlay");
+  EXPECT_EQ(carousel.GetCurrentPageEnum(), E_LobbyPage::Page_Home) << "the carousel turned back";
+  // A turning page covers most of the screen, so most of these frames are drawn whole or not at all.
+  EXPECT_GT(in_parts_, 10) << "frames of the lobby redrawn in parts, of " << compared_;
+  Tap("OnClicked_ScorePlay");
   Compare(80);
+  EXPECT_TRUE(IsIn(e_SceneType::Ingame) && IngameScene::Instance().IsStarted()) << "the round began";
 }
 
 }  // namespace
