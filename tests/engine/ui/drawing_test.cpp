@@ -11,6 +11,7 @@
 #include "engine/render/image_effect.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/world.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 
@@ -178,6 +179,65 @@ TEST_F(Drawing, TheKeptPictureIsRedrawnWhereItChangedAsAWholeDrawingWouldBe) {
   EXPECT_EQ(redrawn_alike(), 0.0f);
   camera_.GetNode().Add<Grayscale>();
   EXPECT_EQ(redrawn_alike(), 1.0f);
+}
+
+// Each kind of change, one after the other on one scene, redraws a part of the screen and leaves the kept picture as a
+// whole drawing would be.
+TEST_F(Drawing, EveryKindOfChangeRedrawsItsPartAlike) {
+  Node& group = screen_.AddChild("Group");
+  Panel& panel = group.Add<Panel>();
+  Sprite& left = Box(group, kRed, {-200, 0});
+  Sprite& right = Box(group, kBlue, {200, 300});
+  Sprite& over = Box(group, WithAlpha(kWhite, 0.5f), {100, 100}, 1);
+  auto& label = group.AddChild("Label").Add<Label>();
+  label.GetNode().SetLocalPosition(0, -300);
+  label.SetFontSize(60);
+  label.SetSize({300, 80});
+  label.SetText("12");
+  const auto coverage = [](uint8_t value) {
+    auto texture = Texture::MakeCoverage({2, 2});
+    std::ranges::fill(texture->EditCoverage(), value);
+    return texture;
+  };
+  auto& picture = group.AddChild("Picture").Add<TextureWidget>();
+  picture.GetNode().SetLocalPosition(-250, 450);
+  picture.SetTexture(coverage(255));
+  Sprite* added = nullptr;
+
+  const struct {
+    const char* kind;
+    std::function<void()> change;
+  } kChanges[] = {
+      {"recoloured", [&] { left.SetColor(kWhite); }},
+      {"moved", [&] { right.GetNode().SetLocalPosition(0, 0); }},
+      {"faded", [&] { over.SetColor(WithAlpha(kWhite, 0.2f)); }},
+      {"hidden", [&] { right.Hide(); }},
+      {"shown", [&] { right.Show(); }},
+      {"added",
+       [&] {
+         added = &Box(group, kBlue, {-150, -150}, 2);
+       }},
+      {"removed",
+       [&] {
+         added->GetNode().Destroy();
+         World::EndFrame();
+       }},
+      {"re-textured", [&] { picture.SetTexture(coverage(128)); }},
+      {"re-layered", [&] { over.SetDepth(-1); }},
+      {"a label's text", [&] { label.SetText("345"); }},
+      {"re-clipped",
+       [&] {
+         panel.SetClip(Rect{{-400, -100}, {400, 800}});
+       }},
+  };
+  Renderer::Capture(kSurface);
+  for (const auto& [kind, change] : kChanges) {
+    SCOPED_TRACE(kind);
+    change();
+    const Image kept = Renderer::Capture(kSurface);
+    EXPECT_THAT(Renderer::FrameStatistics().redrawn, testing::AllOf(testing::Gt(0.0f), testing::Lt(0.5f)));
+    EXPECT_EQ(kept.rgba, Renderer::CaptureWhole().rgba);
+  }
 }
 
 TEST_F(Drawing, OnlyAChangedFrameNeedsDrawing) {
