@@ -42,6 +42,7 @@ class Pacer final {
 };
 
 void DrawIfChanged(Window& window) {
+  if (window.TakeLostContext()) Renderer::ReleaseContext();
   const bool changed = Renderer::Prepare(window.PixelSize());
   if (!changed && !window.NeedsRedraw()) return;
   if (!window.PresentsParts()) {

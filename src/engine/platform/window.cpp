@@ -140,6 +140,11 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_KEYUP: HandleKey(event); break;
     case SDL_TEXTINPUT: Input::FeedText({.text = event.text.text}); break;
     case SDL_TEXTEDITING: Input::FeedComposition(event.edit.text); break;
+    // SDL makes a new context where the system took the old one away, as a phone may do while the app is away.
+    case SDL_RENDER_DEVICE_RESET:
+      context_lost_ = true;
+      needs_redraw_ = true;
+      break;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -37,6 +38,9 @@ class Window final {
   // Whether the picture was lost or resized since the last Present().
   bool NeedsRedraw() const { return needs_redraw_; }
 
+  // Whether the GL context was lost, and made anew, since the last call: what lived in the old one is gone.
+  bool TakeLostContext() { return std::exchange(context_lost_, false); }
+
   IVec2 PixelSize() const;
   void Present();
 
@@ -64,5 +68,6 @@ class Window final {
   std::optional<bool> vsync_;
   bool focused_ = true;
   bool needs_redraw_ = true;
+  bool context_lost_ = false;
   std::unique_ptr<PartCopy> part_copy_;
 };

@@ -49,6 +49,6 @@ class Renderer {
   // Of the prepared frame.
   static Statistics FrameStatistics();
 
-  // To be called before the GL context goes.
+  // To be called before the GL context goes, or once it is lost, before its successor draws anything.
   static void ReleaseContext();
 };

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gmock/gmock.h>
 #include <sanitizer/lsan_interface.h>
 
@@ -238,6 +239,25 @@ TEST_F(Drawing, EveryKindOfChangeRedrawsItsPartAlike) {
     EXPECT_THAT(Renderer::FrameStatistics().redrawn, testing::AllOf(testing::Gt(0.0f), testing::Lt(0.5f)));
     EXPECT_EQ(kept.rgba, Renderer::CaptureWhole().rgba);
   }
+}
+
+// A context that the system took away and SDL made anew holds none of the textures: all is sent and drawn again.
+TEST_F(Drawing, ALostContextIsToldOnceAndEverythingIsDrawnAgain) {
+  Sprite& box = Box(screen_, kRed);
+  EXPECT_TRUE(Shows({0, 0}, kRed));
+  SDL_Event reset{};
+  reset.type = SDL_RENDER_DEVICE_RESET;
+  ASSERT_EQ(SDL_PushEvent(&reset), 1);
+  window_->PollEvents();
+  EXPECT_TRUE(window_->NeedsRedraw());
+  ASSERT_TRUE(window_->TakeLostContext());
+  EXPECT_FALSE(window_->TakeLostContext());
+
+  Renderer::ReleaseContext();
+  box.SetColor(kBlue);
+  EXPECT_TRUE(Shows({0, 0}, kBlue));
+  EXPECT_EQ(Renderer::FrameStatistics().redrawn, 1.0f);
+  EXPECT_EQ(Renderer::Capture(kSurface).rgba, Renderer::CaptureWhole().rgba);
 }
 
 TEST_F(Drawing, OnlyAChangedFrameNeedsDrawing) {
