@@ -71,6 +71,10 @@ class Drawable : public Component {
 
   virtual void Draw(DrawList& /*list*/, const DrawState& /*state*/) {}
 
+  // A rectangle in the node's space that holds every quad that Draw() would make now, or none where it cannot tell.
+  // What no camera can see of it is then not drawn at all.
+  virtual std::optional<Rect> Reach() { return std::nullopt; }
+
  private:
   int depth_ = 0;
 };

@@ -63,27 +63,10 @@ uint64_t HashOf(const Vertex (&quad)[4]) {
   return hash ^ hash >> 32;
 }
 
-void Collect(const Node& node, DrawState state, DrawList& list) {
-  if (!node.IsActiveInTree()) return;
-  for (const auto& component : node.Components()) {
-    Drawable* drawable = AsDrawable(*component);
-    if (!drawable || !drawable->Enabled()) continue;
-    drawable->Pass(state);
-    if (state.alpha < kInvisible) return;
-    drawable->Draw(list, state);
-  }
-  for (int i = 0; i < node.ChildCount(); ++i) Collect(node.Child(i), state, list);
-}
-
-// Fills a view with the items that its camera sees.
-class Batcher {
+// What a camera sees of the world.
+class Sight {
  public:
-  Batcher(const Camera& camera, Vec2 pixels, Frame& frame, Frame::View& view)
-      : camera_(camera),
-        half_pixels_(pixels / 2.0f),
-        half_extent_(camera.HalfExtent(1.0f)),
-        frame_(frame),
-        view_(view) {
+  explicit Sight(const Camera& camera) : half_extent_(camera.HalfExtent(1.0f)), orthographic_(camera.orthographic) {
     const Quat turn = Inverse(camera.GetNode().Rotation());
     to_camera_ = Transform::From(turn * -camera.GetNode().Position(), turn, Vec3(1.0f));
     for (int axis = 0; axis < 3; ++axis) {
@@ -93,24 +76,74 @@ class Batcher {
     }
   }
 
-  void Add(const DrawList::Item& item, const Box& box, const std::vector<Vertex>& world) {
-    if (item.texture && item.texture == camera_.target) return;
-    // Every camera walks every item, and most lie wholly outside all cameras but one.
-    if (camera_.orthographic && !MaySee(box)) return;
-    const size_t first = frame_.vertices.size();
-    for (size_t i = 0; i < item.vertex_count; i += 4) AddQuad(&world[item.first_vertex + i], item.snap_to_pixels);
-    if (frame_.vertices.size() > first) BatchFor(item, first).vertex_count += frame_.vertices.size() - first;
-  }
-
- private:
   // False only when an orthographic view cannot see any of the box.
   bool MaySee(const Box& box) const {
+    if (!orthographic_) return true;
     const Vec3 center = to_camera_.Point((box.min + box.max) * 0.5f);
     const Vec3 half = (box.max - box.min) * 0.5f;
     const Vec3 reach = turned_axes_[0] * half.x + turned_axes_[1] * half.y + turned_axes_[2] * half.z;
     return std::abs(center.x) - reach.x <= half_extent_.x && std::abs(center.y) - reach.y <= half_extent_.y;
   }
 
+  const Transform& ToCamera() const { return to_camera_; }
+  Vec2 HalfExtent() const { return half_extent_; }
+
+ private:
+  Transform to_camera_;
+  Vec3 turned_axes_[3];  // the world's axes seen by the camera, without their signs
+  Vec2 half_extent_;
+  bool orthographic_;
+};
+
+// Whether any camera may see a drawable, from where it says that its quads lie.
+bool AnyMaySee(const std::vector<Sight>& sights, const Node& node, const Rect& reach) {
+  const Transform& to_world = node.ToWorld();
+  Box box{Vec3(INFINITY), Vec3(-INFINITY)};
+  for (const Vec2& corner : {reach.min, reach.max, Vec2(reach.min.x, reach.max.y), Vec2(reach.max.x, reach.min.y)}) {
+    const Vec3 point = to_world.Point({corner, 0.0f});
+    box.min = glm::min(box.min, point);
+    box.max = glm::max(box.max, point);
+  }
+  return std::ranges::any_of(sights, [&box](const Sight& sight) { return sight.MaySee(box); });
+}
+
+// A drawable that no camera can see, from where it says that its quads lie, is not drawn at all: a page of the lobby
+// that waits beside the screen would cost as much as the one on it.
+void Collect(const Node& node, DrawState state, DrawList& list, const std::vector<Sight>& sights) {
+  if (!node.IsActiveInTree()) return;
+  for (const auto& component : node.Components()) {
+    Drawable* drawable = AsDrawable(*component);
+    if (!drawable || !drawable->Enabled()) continue;
+    drawable->Pass(state);
+    if (state.alpha < kInvisible) return;
+    if (const std::optional<Rect> reach = drawable->Reach(); reach && !AnyMaySee(sights, node, *reach)) continue;
+    drawable->Draw(list, state);
+  }
+  for (int i = 0; i < node.ChildCount(); ++i) Collect(node.Child(i), state, list, sights);
+}
+
+// Fills a view with the items that its camera sees.
+class Batcher {
+ public:
+  Batcher(const Camera& camera, const Sight& sight, Vec2 pixels, Frame& frame, Frame::View& view)
+      : camera_(camera),
+        sight_(sight),
+        to_camera_(sight.ToCamera()),
+        half_pixels_(pixels / 2.0f),
+        half_extent_(sight.HalfExtent()),
+        frame_(frame),
+        view_(view) {}
+
+  void Add(const DrawList::Item& item, const Box& box, const std::vector<Vertex>& world) {
+    if (item.texture && item.texture == camera_.target) return;
+    // Every camera walks every item, and most lie wholly outside all cameras but one.
+    if (!sight_.MaySee(box)) return;
+    const size_t first = frame_.vertices.size();
+    for (size_t i = 0; i < item.vertex_count; i += 4) AddQuad(&world[item.first_vertex + i], item.snap_to_pixels);
+    if (frame_.vertices.size() > first) BatchFor(item, first).vertex_count += frame_.vertices.size() - first;
+  }
+
+ private:
   void AddQuad(const Vertex* corners, bool snap) {
     Vertex quad[4];
     int outside = 0b1111;  // the sides of the view that every corner lies beyond
@@ -150,8 +183,8 @@ class Batcher {
   }
 
   const Camera& camera_;
-  Transform to_camera_;
-  Vec3 turned_axes_[3];  // the world's axes seen by the camera, without their signs
+  const Sight& sight_;
+  const Transform& to_camera_;
   Vec2 half_pixels_;
   Vec2 half_extent_;
   Frame& frame_;
@@ -170,9 +203,14 @@ void Frame::Record(IVec2 surface) {
   vertices.clear();
   quad_hashes.clear();
 
+  const std::vector<Camera*> cameras = Camera::All();
+  std::vector<Sight>& sights = Lasting<std::vector<Sight>>();  // by camera
+  sights.clear();
+  for (const Camera* camera : cameras) sights.emplace_back(*camera);
+
   DrawList& list = Lasting<DrawList>();  // kept for its capacity
   list.pixels_per_unit = pixels_per_unit;
-  for (const Node* root : Scenes::Roots()) Collect(*root, {}, list);
+  for (const Node* root : Scenes::Roots()) Collect(*root, {}, list, sights);
 
   // By panel depth, then depth, then the order of the tree, which is the order in which the items were added.
   std::vector<Placed>& order = Lasting<std::vector<Placed>>();
@@ -185,9 +223,10 @@ void Frame::Record(IVec2 surface) {
   }
   std::sort(order.begin(), order.end());
 
-  for (const Camera* camera : Camera::All()) {
+  for (size_t c = 0; c < cameras.size(); ++c) {
+    const Camera* camera = cameras[c];
     View& view = views.emplace_back(View{camera->target, camera->background});
-    Batcher batcher(*camera, camera->target ? camera->target->Size() : screen_size, *this, view);
+    Batcher batcher(*camera, sights[c], camera->target ? camera->target->Size() : screen_size, *this, view);
     for (const Placed& placed : order) batcher.Add(list.items[placed.index], boxes[placed.index], list.vertices);
 
     for (const auto& component : camera->GetNode().Components()) {

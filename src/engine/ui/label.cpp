@@ -63,6 +63,18 @@ TextLayout Label::Fitted(TextFormat format) const {
   }
 }
 
+std::optional<Rect> Label::Reach() {
+  const TextLayout& layout = Layout();
+  float largest = 1.0f;
+  for (const PlacedGlyph& glyph : layout.glyphs) largest = std::max(largest, glyph.scale);
+  // A glyph's picture lies within about a font size of its place: twice that, at the largest scale, is room enough
+  // for outlines, shadows, bold, italics and bearings.
+  const float room = 2.0f * layout.font_size * largest;
+  const Vec2 pivot = ShareOf(GetPivot());
+  const Vec2 low(-pivot.x * layout.size.x, -pivot.y * layout.size.y);
+  return Rect{low - room, low + layout.size + room};
+}
+
 void Label::Draw(DrawList& list, const DrawState& state) {
   if (Layout().glyphs.empty()) return;
   const Color effect_color = WithAlpha(effect_color_, effect_color_.a * state.alpha);

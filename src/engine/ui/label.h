@@ -44,6 +44,8 @@ class Label final : public Widget {
   Vec2 PrintedSize() { return Layout().size; }
 
   void Draw(DrawList& list, const DrawState& state) override;
+  // The printed text, which may be larger than the area, with room for what a glyph reaches past its place.
+  std::optional<Rect> Reach() override;
 
  private:
   struct Ink;

@@ -14,6 +14,12 @@ Rect Widget::Area() const {
   return {low, low + size_};
 }
 
+std::optional<Rect> Widget::Reach() {
+  constexpr float kSnapRoom = 2.0f;
+  const Rect area = Area();
+  return Rect{area.min - kSnapRoom, area.max + kSnapRoom};
+}
+
 void Widget::FadeTo(float alpha, float seconds) { TweenAlpha::Begin(GetNode(), seconds, alpha); }
 
 void Panel::Pass(DrawState& state) const {

@@ -40,6 +40,9 @@ class Widget : public Drawable {
 
   void Pass(DrawState& state) const override { state.alpha *= Clamp01(color_.a); }
 
+  // The area, with room for a quad moved onto whole pixels.
+  std::optional<Rect> Reach() override;
+
  protected:
   Color DrawnColor(const DrawState& state) const { return WithAlpha(color_, state.alpha); }
 

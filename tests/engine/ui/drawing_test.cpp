@@ -260,6 +260,58 @@ TEST_F(Drawing, ALostContextIsToldOnceAndEverythingIsDrawnAgain) {
   EXPECT_EQ(Renderer::Capture(kSurface).rgba, Renderer::CaptureWhole().rgba);
 }
 
+// Says where it would draw, and counts how often it is asked to.
+class Counted final : public Drawable {
+ public:
+  std::optional<Rect> Reach() override { return reach; }
+  void Draw(DrawList& /*list*/, const DrawState& /*state*/) override { ++drawn; }
+
+  std::optional<Rect> reach;
+  int drawn = 0;
+};
+
+// What no camera can see is not drawn at all; what any camera may see, or what cannot tell where it lies, is.
+TEST_F(Drawing, OnlyWhatACameraMaySeeIsDrawn) {
+  const auto counted = [this](Vec2 position, std::optional<Rect> reach) -> Counted& {
+    Node& node = screen_.AddChild("Counted");
+    node.SetLocalPosition(position.x, position.y);
+    Counted& drawable = node.Add<Counted>();
+    drawable.reach = reach;
+    return drawable;
+  };
+  const Counted& beside = counted({1000, 0}, Rect::Around({}, {100, 100}));
+  const Counted& reaching_in = counted({1000, 0}, Rect{{-600, -10}, {0, 10}});
+  const Counted& on_screen = counted({0, 0}, Rect::Around({}, {100, 100}));
+  const Counted& unsure = counted({1000, 0}, std::nullopt);
+  auto& eye = screen_.AddChild("Eye").Add<Camera>();
+  eye.GetNode().SetLocalPosition(30000, 0);
+  eye.target = Texture::MakeRenderTarget({64, 64});
+  const Counted& seen_aside = counted({30000, 0}, Rect::Around({}, {100, 100}));
+
+  Renderer::Prepare(kSurface);
+  EXPECT_EQ(beside.drawn, 0);
+  EXPECT_EQ(reaching_in.drawn, 1);
+  EXPECT_EQ(on_screen.drawn, 1);
+  EXPECT_EQ(unsure.drawn, 1);
+  EXPECT_EQ(seen_aside.drawn, 1) << "a camera that draws into a texture sees it";
+}
+
+// A label reaches as far as its printed text: a line that hangs from beside the screen shows.
+TEST_F(Drawing, ALabelIsDrawnWhereverItsTextReaches) {
+  auto& label = screen_.AddChild("Label").Add<Label>();
+  label.GetNode().SetLocalPosition(-700, 0);
+  label.SetPivot(Pivot::Left);
+  label.SetOverflow(Overflow::ResizeFreely);
+  label.SetSize({100, 100});
+  label.SetFontSize(80);
+  label.SetText("WWWWWWWWWWWWWWWWWWWW");
+  label.SetColor(kRed);
+  const Image picture = Renderer::Capture(kSurface);
+  int red = 0;
+  for (size_t at = 0; at < picture.rgba.size(); at += 4) red += picture.rgba[at] > 128;
+  EXPECT_GT(red, 0) << "the text that reaches onto the screen is drawn";
+}
+
 TEST_F(Drawing, OnlyAChangedFrameNeedsDrawing) {
   Sprite& box = Box(screen_, kRed);
   box.SetMaterial(Material::Make("Grayscale"));
