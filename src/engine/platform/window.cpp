@@ -142,6 +142,8 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_TEXTEDITING: Input::FeedComposition(event.edit.text); break;
     // SDL makes a new context where the system took the old one away, as a phone may do while the app is away.
     case SDL_RENDER_DEVICE_RESET:
+      context_ = SDL_GL_GetCurrentContext();
+      vsync_.reset();  // the swap interval is the old context's
       context_lost_ = true;
       needs_redraw_ = true;
       break;

@@ -95,6 +95,10 @@ class Sight {
   bool orthographic_;
 };
 
+bool AnyMaySee(const std::vector<Sight>& sights, const Box& box) {
+  return std::ranges::any_of(sights, [&box](const Sight& sight) { return sight.MaySee(box); });
+}
+
 // Whether any camera may see a drawable, from where it says that its quads lie.
 bool AnyMaySee(const std::vector<Sight>& sights, const Node& node, const Rect& reach) {
   const Transform& to_world = node.ToWorld();
@@ -104,7 +108,7 @@ bool AnyMaySee(const std::vector<Sight>& sights, const Node& node, const Rect& r
     box.min = glm::min(box.min, point);
     box.max = glm::max(box.max, point);
   }
-  return std::ranges::any_of(sights, [&box](const Sight& sight) { return sight.MaySee(box); });
+  return AnyMaySee(sights, box);
 }
 
 // A drawable that no camera can see, from where it says that its quads lie, is not drawn at all: a page of the lobby
@@ -114,8 +118,11 @@ void Collect(const Node& node, DrawState state, DrawList& list, const std::vecto
   for (const auto& component : node.Components()) {
     Drawable* drawable = AsDrawable(*component);
     if (!drawable || !drawable->Enabled()) continue;
+    const std::optional<Rect> clip = state.clip;
     drawable->Pass(state);
     if (state.alpha < kInvisible) return;
+    // Nothing below a clip is drawn outside it, as a scroll view's cells beside the screen.
+    if (state.clip != clip && !AnyMaySee(sights, Box{{state.clip->min, 0.0f}, {state.clip->max, 0.0f}})) return;
     if (const std::optional<Rect> reach = drawable->Reach(); reach && !AnyMaySee(sights, node, *reach)) continue;
     drawable->Draw(list, state);
   }

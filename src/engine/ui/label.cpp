@@ -1,5 +1,7 @@
 #include "engine/ui/label.h"
 
+#include <algorithm>
+
 #include "engine/render/screen.h"
 #include "engine/text/font.h"
 #include "engine/text/markup.h"
@@ -49,6 +51,9 @@ const TextLayout& Label::Layout() {
   layout_ = overflow_ == Overflow::Shrink ? Fitted(format) : TextLayout::Of(text_, format);
   if (overflow_ == Overflow::ResizeFreely) SetWidth(layout_.size.x);
   if (overflow_ != Overflow::Shrink) SetHeight(layout_.size.y);
+  largest_glyph_ = 1.0f;
+  for (const PlacedGlyph& glyph : layout_.glyphs)
+    largest_glyph_ = std::max({largest_glyph_, glyph.scale, glyph.height});
   laid_format_ = format;
   laid_height_ = Height();
   return layout_;
@@ -65,11 +70,9 @@ TextLayout Label::Fitted(TextFormat format) const {
 
 std::optional<Rect> Label::Reach() {
   const TextLayout& layout = Layout();
-  float largest = 1.0f;
-  for (const PlacedGlyph& glyph : layout.glyphs) largest = std::max(largest, glyph.scale);
-  // A glyph's picture lies within about a font size of its place: twice that, at the largest scale, is room enough
-  // for outlines, shadows, bold, italics and bearings.
-  const float room = 2.0f * layout.font_size * largest;
+  // A glyph's picture lies within about a font size of its place: twice that, at the largest scale or stretch, is room
+  // enough for outlines, shadows, bold, italics and bearings.
+  const float room = 2.0f * layout.font_size * largest_glyph_;
   const Vec2 pivot = ShareOf(GetPivot());
   const Vec2 low(-pivot.x * layout.size.x, -pivot.y * layout.size.y);
   return Rect{low - room, low + layout.size + room};

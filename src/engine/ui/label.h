@@ -64,6 +64,7 @@ class Label final : public Widget {
 
   // The layout, and what it was made for.
   TextLayout layout_;
+  float largest_glyph_ = 1.0f;  // of the layout, as a share of the font size, at least 1
   std::optional<TextFormat> laid_format_;
   float laid_height_ = 0.0f;
 };

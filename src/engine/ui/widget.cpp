@@ -15,9 +15,9 @@ Rect Widget::Area() const {
 }
 
 std::optional<Rect> Widget::Reach() {
-  constexpr float kSnapRoom = 2.0f;
+  constexpr float kRoom = 2.0f;
   const Rect area = Area();
-  return Rect{area.min - kSnapRoom, area.max + kSnapRoom};
+  return Rect{area.min - kRoom, area.max + kRoom};
 }
 
 void Widget::FadeTo(float alpha, float seconds) { TweenAlpha::Begin(GetNode(), seconds, alpha); }

@@ -40,7 +40,7 @@ class Widget : public Drawable {
 
   void Pass(DrawState& state) const override { state.alpha *= Clamp01(color_.a); }
 
-  // The area, with room for a quad moved onto whole pixels.
+  // The area, with room for rounding.
   std::optional<Rect> Reach() override;
 
  protected:

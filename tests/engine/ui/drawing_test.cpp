@@ -287,6 +287,14 @@ TEST_F(Drawing, OnlyWhatACameraMaySeeIsDrawn) {
   eye.GetNode().SetLocalPosition(30000, 0);
   eye.target = Texture::MakeRenderTarget({64, 64});
   const Counted& seen_aside = counted({30000, 0}, Rect::Around({}, {100, 100}));
+  // Whatever lies below a clip beside the screen, as a scroll view's cells do, is cut away, wherever it says it lies.
+  const auto clipped = [this](Vec2 clip_center) -> const Counted& {
+    Node& panel = screen_.AddChild("Clipped");
+    panel.Add<Panel>().SetClip(Rect::Around(clip_center, {100, 100}));
+    return panel.AddChild("Below").Add<Counted>();
+  };
+  const Counted& clipped_beside = clipped({1000, 0});
+  const Counted& clipped_on_screen = clipped({0, 0});
 
   Renderer::Prepare(kSurface);
   EXPECT_EQ(beside.drawn, 0);
@@ -294,6 +302,8 @@ TEST_F(Drawing, OnlyWhatACameraMaySeeIsDrawn) {
   EXPECT_EQ(on_screen.drawn, 1);
   EXPECT_EQ(unsure.drawn, 1);
   EXPECT_EQ(seen_aside.drawn, 1) << "a camera that draws into a texture sees it";
+  EXPECT_EQ(clipped_beside.drawn, 0);
+  EXPECT_EQ(clipped_on_screen.drawn, 1);
 }
 
 // A label reaches as far as its printed text: a line that hangs from beside the screen shows.
