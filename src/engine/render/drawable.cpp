@@ -2,15 +2,11 @@
 
 #include <cstdint>
 
-namespace {
-
 uint32_t Packed(Color color) {
   const float alpha = Clamp01(color.a);
   const auto byte = [](float value) { return static_cast<uint32_t>(Clamp01(value) * 255.0f + 0.5f); };
   return byte(color.r * alpha) | byte(color.g * alpha) << 8 | byte(color.b * alpha) << 16 | byte(alpha) << 24;
 }
-
-}  // namespace
 
 Drawable* AsDrawable(Component& component) { return component.Draws() ? static_cast<Drawable*>(&component) : nullptr; }
 

@@ -28,6 +28,9 @@ struct Vertex {
   bool operator==(const Vertex&) const = default;
 };
 
+// A colour as a vertex holds it.
+uint32_t Packed(Color color);
+
 // The component as a drawable, or null.
 Drawable* AsDrawable(Component& component);
 

@@ -142,11 +142,6 @@ void Create(const Texture& texture, Texture::Resident& resident, int first_level
   }
 }
 
-void Clear(Color color) {
-  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-  glClear(GL_COLOR_BUFFER_BIT);
-}
-
 // The pixels that a batch may touch, with one to spare for rounding.
 PixelRect BoundsOf(const Frame::Batch& batch, const std::vector<Vertex>& vertices, IVec2 origin, IVec2 size) {
   Vec2 low(INFINITY);
@@ -190,7 +185,7 @@ GlDevice::~GlDevice() {
 bool GlDevice::Draw(const Frame& frame, const Texture* surface, const Damage& damage) {
   const bool whole = damage.whole || (surface && !IsSent(*surface));
   time_ = frame.time;
-  Upload(frame.vertices);
+  Upload(frame);
 
   const Canvas canvas = surface ? CanvasOf(*surface) : Canvas{0, {}, frame.surface_size};
   const Canvas screen{canvas.framebuffer, frame.screen_origin, frame.screen_size};
@@ -251,17 +246,31 @@ std::vector<uint8_t> GlDevice::Read(const Texture& target) {
   return pixels;
 }
 
-void GlDevice::Upload(const std::vector<Vertex>& vertices) {
-  const Vertex cover[] = {
-      {{-1, -1, 1}, {0, 0}, ~0u}, {{1, -1, 1}, {1, 0}, ~0u}, {{1, 1, 1}, {1, 1}, ~0u}, {{-1, 1, 1}, {0, 1}, ~0u}};
+void GlDevice::Upload(const Frame& frame) {
+  fills_.assign(1, kBlack);
+  for (const Frame::View& view : frame.views) {
+    if (view.background && std::ranges::count(fills_, *view.background) == 0) fills_.push_back(*view.background);
+  }
+  std::vector<Vertex>& quads = cover_quads_;  // kept for its capacity
+  quads.clear();
+  for (size_t i = 0; i <= fills_.size(); ++i) {
+    const uint32_t color = i == 0 ? ~0u : Packed(fills_[i - 1]);
+    quads.insert(quads.end(), {{{-1, -1, 1}, {0, 0}, color},
+                               {{1, -1, 1}, {1, 0}, color},
+                               {{1, 1, 1}, {1, 1}, color},
+                               {{-1, 1, 1}, {0, 1}, color}});
+  }
+  const std::vector<Vertex>& vertices = frame.vertices;
   const size_t bytes = vertices.size() * sizeof(Vertex);
-  glBufferData(GL_ARRAY_BUFFER, bytes + sizeof cover, nullptr, GL_STREAM_DRAW);
+  const size_t cover_bytes = quads.size() * sizeof(Vertex);
+  glBufferData(GL_ARRAY_BUFFER, bytes + cover_bytes, nullptr, GL_STREAM_DRAW);
   glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
-  glBufferSubData(GL_ARRAY_BUFFER, bytes, sizeof cover, cover);
+  glBufferSubData(GL_ARRAY_BUFFER, bytes, cover_bytes, quads.data());
   cover_quad_ = vertices.size() / 4;
 
-  if (cover_quad_ < indexed_quads_) return;
-  indexed_quads_ = 2 * (cover_quad_ + 1);
+  const size_t last_quad = cover_quad_ + fills_.size();
+  if (last_quad < indexed_quads_) return;
+  indexed_quads_ = 2 * (last_quad + 1);
   std::vector<GLuint> indices;
   for (GLuint quad = 0; quad < indexed_quads_; ++quad) {
     for (const GLuint corner : {0, 1, 2, 0, 2, 3}) indices.push_back(quad * 4 + corner);
@@ -308,6 +317,21 @@ void GlDevice::DrawPass(const Material& material, const Texture& source, const C
   Use(material, source, blend);
   Select(canvas);
   DrawQuads(cover_quad_, 1);
+}
+
+// Where parts are redrawn, a clear under their scissor would have the driver draw a quad of its own, with shaders and a
+// buffer for its colour that it then keeps; a quad of that colour after the cover quad does the same with what is
+// there.
+void GlDevice::Clear(Color color) {
+  const auto fill = std::ranges::find(fills_, color);
+  if (!limit_ || fill == fills_.end()) {
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return;
+  }
+  static const Material kPlain;
+  Use(kPlain, *white_, Blend::Opaque);
+  DrawQuads(cover_quad_ + 1 + (fill - fills_.begin()), 1);
 }
 
 void GlDevice::Select(const Canvas& canvas, const std::optional<Rect>& clip) {

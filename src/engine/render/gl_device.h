@@ -35,7 +35,7 @@ class GlDevice final {
     IVec2 size;
   };
 
-  void Upload(const std::vector<Vertex>& vertices);
+  void Upload(const Frame& frame);
   void DrawView(const Frame::View& view, const std::vector<Vertex>& vertices, const Canvas& canvas);
   void DrawBatches(const Frame::View& view, const std::vector<Vertex>& vertices, const Canvas& canvas);
   void DrawPass(const Material& material, const Texture& source, const Canvas& canvas, Blend blend);
@@ -49,6 +49,8 @@ class GlDevice final {
 
   // Within the limit, when there is one.
   void Select(const Canvas& canvas, const std::optional<Rect>& clip = {});
+  // What is selected, premultiplied.
+  void Clear(Color color);
 
   std::shared_ptr<bool> alive_ = std::make_shared<bool>();  // tells residents that their context is still there
   std::map<std::string, unsigned> programs_;
@@ -59,7 +61,9 @@ class GlDevice final {
   unsigned vertex_buffer_ = 0;
   unsigned index_buffer_ = 0;
   size_t indexed_quads_ = 0;
-  size_t cover_quad_ = 0;  // the quad that fills a canvas, after the frame's own
+  size_t cover_quad_ = 0;     // the quad that fills a canvas, after the frame's own
+  std::vector<Color> fills_;  // the colours of the quads after it that fill a canvas with one
+  std::vector<Vertex> cover_quads_;
   float time_ = 0.0f;
   std::optional<PixelRect> limit_;  // the part of the surface being redrawn
   std::vector<PixelRect> bounds_;   // of the screen's batches, in order, while parts are redrawn

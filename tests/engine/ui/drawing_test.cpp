@@ -185,6 +185,7 @@ TEST_F(Drawing, TheKeptPictureIsRedrawnWhereItChangedAsAWholeDrawingWouldBe) {
 // Each kind of change, one after the other on one scene, redraws a part of the screen and leaves the kept picture as a
 // whole drawing would be.
 TEST_F(Drawing, EveryKindOfChangeRedrawsItsPartAlike) {
+  camera_.background = Rgb(0x203048, 0.8f);  // which each part is cleared to first
   Node& group = screen_.AddChild("Group");
   Panel& panel = group.Add<Panel>();
   Sprite& left = Box(group, kRed, {-200, 0});
