@@ -133,13 +133,7 @@ void Collect(const Node& node, DrawState state, DrawList& list, const std::vecto
 class Batcher {
  public:
   Batcher(const Camera& camera, const Sight& sight, Vec2 pixels, Frame& frame, Frame::View& view)
-      : camera_(camera),
-        sight_(sight),
-        to_camera_(sight.ToCamera()),
-        half_pixels_(pixels / 2.0f),
-        half_extent_(sight.HalfExtent()),
-        frame_(frame),
-        view_(view) {}
+      : camera_(camera), sight_(sight), half_pixels_(pixels / 2.0f), frame_(frame), view_(view) {}
 
   void Add(const DrawList::Item& item, const Box& box, const std::vector<Vertex>& world) {
     if (item.texture && item.texture == camera_.target) return;
@@ -152,11 +146,12 @@ class Batcher {
 
  private:
   void AddQuad(const Vertex* corners, bool snap) {
+    const Vec2 half_extent = sight_.HalfExtent();
     Vertex quad[4];
     int outside = 0b1111;  // the sides of the view that every corner lies beyond
     for (int i = 0; i < 4; ++i) {
-      const Vec3 seen = to_camera_.Point(corners[i].position);
-      const Vec3 p(seen.x / half_extent_.x, seen.y / half_extent_.y, camera_.orthographic ? 1.0f : seen.z);
+      const Vec3 seen = sight_.ToCamera().Point(corners[i].position);
+      const Vec3 p(seen.x / half_extent.x, seen.y / half_extent.y, camera_.orthographic ? 1.0f : seen.z);
       if (p.z <= 0.0f) return;
       outside &= (p.x < -p.z) | (p.x > p.z) << 1 | (p.y < -p.z) << 2 | (p.y > p.z) << 3;
       quad[i] = {p, corners[i].uv, corners[i].color};
@@ -191,9 +186,7 @@ class Batcher {
 
   const Camera& camera_;
   const Sight& sight_;
-  const Transform& to_camera_;
   Vec2 half_pixels_;
-  Vec2 half_extent_;
   Frame& frame_;
   Frame::View& view_;
 };
