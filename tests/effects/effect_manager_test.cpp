@@ -9,7 +9,9 @@
 #include "effects/layout/effects_layout.h"
 #include "effects/sprite_change_animation.h"
 #include "effects/ui_lc_anim_fx.h"
+#include "engine/render/renderer.h"
 #include "support/frames.h"
+#include "theme/kit.h"
 
 namespace {
 
@@ -73,6 +75,24 @@ TEST_F(Effects, TheSweepCoversItsColumnAndReturnsToThePool) {
   manager.StartRoutine(sweep.Coroutine_EffectPlay());
   RunSeconds(sweep.f_LifeTime + 0.05);
   EXPECT_EQ(place.ChildCount(), 0);
+}
+
+// A full board clears eight rows and eight columns at once, and each sweep sheds two dozen sparks.
+TEST_F(Effects, AFullBoardOfSweepsDrawsInAFewCalls) {
+  GameManager::TileSize = 76;
+  RegisterEffects();
+  kit::MakeScreen(place);
+  for (int line = 0; line < 16; ++line) {
+    Node& node = *ObjectPoolManager::Instance().Spawn(Template::Find("Prefabs/Cache/LineClear"), &place);
+    auto& sweep = *node.Get<UILCAnimFx>();
+    const bool vertical = line % 2 == 1;
+    sweep.SetPosition(vertical ? line / 2 : 0, vertical ? 0 : line / 2, 8, vertical);
+    manager.StartRoutine(sweep.Coroutine_EffectPlay());
+  }
+  RunSeconds(0.3f);
+  Renderer::Prepare({720, 1280});
+  EXPECT_GT(Renderer::FrameStatistics().screens, 1.0f) << "the sparks are out";
+  EXPECT_LE(Renderer::FrameStatistics().draw_calls, 4) << "a call for each atlas and layer, not for each spark";
 }
 
 TEST_F(Effects, OneStopEndsABlinkThatWasPlayedTwice) {

@@ -40,9 +40,12 @@ void BuildLineClear(Node& node) {
   for (int i = 0; i < kLongestLine; ++i) {
     flares.push_back(AddShape(node, "Flare", "tile_white", {}, Rgb(0xffe08a), kEffectDepth + 2));
   }
+  // The two kinds of spark lie in two atlases, so each has a layer of its own: sparks that took turns in one layer
+  // would cost a draw call each, and a full board shoots hundreds of them.
   for (int i = 0; i < kLineChips; ++i) {
     const Color color = i % 3 == 0 ? kWhite : i % 3 == 1 ? kit::kGold : Rgb(0xffe9a8);
-    chips.push_back(AddShape(node, "Chip", i % 2 ? "twinkle" : "fx_chip", {}, color, kEffectDepth + 3));
+    const bool twinkle = i % 2 == 1;
+    chips.push_back(AddShape(node, "Chip", twinkle ? "twinkle" : "fx_chip", {}, color, kEffectDepth + 3 + twinkle));
   }
   node.Add<AnimationPlayer>(0.5f, [=](float t) {
     const float reach = Lerp(0.25f, 1.0f, Phase(t, 0, 0.25f, Ease::OutCubic));

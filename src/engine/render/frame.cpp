@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <tuple>
 
 #include "engine/base/clock.h"
 #include "engine/base/lasting.h"
@@ -30,11 +29,27 @@ struct Placed {
     const auto biased = [](int value) { return uint64_t{static_cast<uint32_t>(value) ^ 0x80000000u}; };
     return {biased(item.panel_depth) << 32 | biased(item.depth), index};
   }
-  bool operator<(const Placed& other) const { return std::tie(depths, index) < std::tie(other.depths, other.index); }
 
   uint64_t depths;
   size_t index;
 };
+
+// By depths, keeping the order of equal ones. A frame's depths differ in few of their bytes, so a pass for each byte
+// that differs, least significant first, costs less than comparing items.
+void SortByDepths(std::vector<Placed>& order, std::vector<Placed>& spare) {
+  if (order.empty()) return;
+  uint64_t differing = 0;
+  for (const Placed& placed : order) differing |= placed.depths ^ order.front().depths;
+  spare.resize(order.size());
+  for (int shift = 0; shift < 64; shift += 8) {
+    if ((differing >> shift & 0xff) == 0) continue;
+    size_t starts[257] = {};
+    for (const Placed& placed : order) ++starts[(placed.depths >> shift & 0xff) + 1];
+    for (size_t byte = 1; byte < 257; ++byte) starts[byte] += starts[byte - 1];
+    for (const Placed& placed : order) spare[starts[placed.depths >> shift & 0xff]++] = placed;
+    order.swap(spare);
+  }
+}
 
 Box BoxOf(const DrawList::Item& item, const std::vector<Vertex>& world) {
   Box box{Vec3(INFINITY), Vec3(-INFINITY)};
@@ -199,7 +214,6 @@ void Frame::Record(IVec2 surface) {
   screen_size = glm::max(IVec2(glm::round(kScreenSize * pixels_per_unit)), 1);
   screen_origin = (surface - screen_size) / 2;
   time = 0.0f;
-  views.clear();
   vertices.clear();
   quad_hashes.clear();
 
@@ -213,19 +227,29 @@ void Frame::Record(IVec2 surface) {
   for (const Node* root : Scenes::Roots()) Collect(*root, {}, list, sights);
 
   // By panel depth, then depth, then the order of the tree, which is the order in which the items were added.
-  std::vector<Placed>& order = Lasting<std::vector<Placed>>();
+  struct Ordering {
+    std::vector<Placed> order;
+    std::vector<Placed> spare;
+  };
+  auto& [order, spare] = Lasting<Ordering>();
   std::vector<Box>& boxes = Lasting<std::vector<Box>>();  // by item
   order.clear();
   boxes.clear();
   for (size_t i = 0; i < list.items.size(); ++i) {
-    order.push_back(Placed::Of(list.items[i], i));
+    // A sprite of no size begins an item and adds nothing to it.
+    if (list.items[i].vertex_count > 0) order.push_back(Placed::Of(list.items[i], i));
     boxes.push_back(BoxOf(list.items[i], list.vertices));
   }
-  std::sort(order.begin(), order.end());
+  SortByDepths(order, spare);
 
+  views.resize(cameras.size());  // each with the capacity of its lists
   for (size_t c = 0; c < cameras.size(); ++c) {
     const Camera* camera = cameras[c];
-    View& view = views.emplace_back(View{camera->target, camera->background});
+    View& view = views[c];
+    view.target = camera->target;
+    view.background = camera->background;
+    view.batches.clear();
+    view.passes.clear();
     Batcher batcher(*camera, sights[c], camera->target ? camera->target->Size() : screen_size, *this, view);
     for (const Placed& placed : order) batcher.Add(list.items[placed.index], boxes[placed.index], list.vertices);
 
