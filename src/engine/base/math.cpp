@@ -21,8 +21,13 @@ float WrappedDegrees(float radians) {
 Vec2 Normalized(Vec2 vector) { return UnitOrZero(vector); }
 Vec3 Normalized(Vec3 vector) { return UnitOrZero(vector); }
 
+// Sparks and stones turn about z alone many times a frame, so the turns of no angle are left out.
 Quat Euler(Vec3 degrees) {
-  return AngleAxis(degrees.y, {0, 1, 0}) * AngleAxis(degrees.x, {1, 0, 0}) * AngleAxis(degrees.z, {0, 0, 1});
+  Quat rotation = glm::identity<Quat>();
+  if (degrees.y != 0) rotation = glm::angleAxis(degrees.y * kDegToRad, Vec3(0, 1, 0));
+  if (degrees.x != 0) rotation = rotation * glm::angleAxis(degrees.x * kDegToRad, Vec3(1, 0, 0));
+  if (degrees.z != 0) rotation = rotation * glm::angleAxis(degrees.z * kDegToRad, Vec3(0, 0, 1));
+  return rotation;
 }
 
 Vec3 EulerAngles(Quat rotation) {

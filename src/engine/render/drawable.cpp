@@ -31,9 +31,12 @@ void DrawList::AddVertex(Vec3 position, Vec2 uv, Color color) {
 
 void DrawList::AddQuad(const Transform& to_world, const Rect& area, const Rect& uv, Color color) {
   const uint32_t packed = Packed(color);
-  vertices.push_back({to_world.Point({area.min.x, area.min.y, 0}), uv.min, packed});
-  vertices.push_back({to_world.Point({area.max.x, area.min.y, 0}), {uv.max.x, uv.min.y}, packed});
-  vertices.push_back({to_world.Point({area.max.x, area.max.y, 0}), uv.max, packed});
-  vertices.push_back({to_world.Point({area.min.x, area.max.y, 0}), {uv.min.x, uv.max.y}, packed});
+  const Vertex quad[] = {
+      {to_world.Point({area.min.x, area.min.y, 0}), uv.min, packed},
+      {to_world.Point({area.max.x, area.min.y, 0}), {uv.max.x, uv.min.y}, packed},
+      {to_world.Point({area.max.x, area.max.y, 0}), uv.max, packed},
+      {to_world.Point({area.min.x, area.max.y, 0}), {uv.min.x, uv.max.y}, packed},
+  };
+  vertices.insert(vertices.end(), std::begin(quad), std::end(quad));
   items.back().vertex_count += 4;
 }

@@ -3,6 +3,8 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <bit>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 
@@ -23,26 +25,35 @@ struct Box {
   Vec3 max;
 };
 
-// An item's place in the drawing order, as one number that sorts as (panel depth, depth).
+// An item's place in the drawing order: its panel depth and depth, each counted from the least of the frame, make one
+// number that sorts as the two.
 struct Placed {
-  static Placed Of(const DrawList::Item& item, size_t index) {
-    const auto biased = [](int value) { return uint64_t{static_cast<uint32_t>(value) ^ 0x80000000u}; };
-    return {biased(item.panel_depth) << 32 | biased(item.depth), index};
-  }
-
   uint64_t depths;
   size_t index;
 };
 
-// By depths, keeping the order of equal ones. A frame's depths differ in few of their bytes, so a pass for each byte
-// that differs, least significant first, costs less than comparing items.
-void SortByDepths(std::vector<Placed>& order, std::vector<Placed>& spare) {
-  if (order.empty()) return;
-  uint64_t differing = 0;
-  for (const Placed& placed : order) differing |= placed.depths ^ order.front().depths;
+// In the order of the tree among equal depths. A frame's depths span few values, so a pass for each byte of their
+// span, least significant first, costs less than comparing items.
+void Order(const std::vector<DrawList::Item>& items, std::vector<Placed>& order, std::vector<Placed>& spare) {
+  order.clear();
+  IVec2 least(INT_MAX);
+  IVec2 most(INT_MIN);
+  for (const DrawList::Item& item : items) {
+    least = glm::min(least, IVec2(item.panel_depth, item.depth));
+    most = glm::max(most, IVec2(item.panel_depth, item.depth));
+  }
+  const auto span = [&](int axis) { return static_cast<uint64_t>(int64_t{most[axis]} - least[axis]); };
+  const int depth_bits = std::bit_width(span(1));
+  for (size_t i = 0; i < items.size(); ++i) {
+    // A sprite of no size begins an item and adds nothing to it.
+    if (items[i].vertex_count == 0) continue;
+    const uint64_t panel = static_cast<uint64_t>(int64_t{items[i].panel_depth} - least.x);
+    const uint64_t depth = static_cast<uint64_t>(int64_t{items[i].depth} - least.y);
+    order.push_back({panel << depth_bits | depth, i});
+  }
+  const int bits = depth_bits + std::bit_width(span(0));
   spare.resize(order.size());
-  for (int shift = 0; shift < 64; shift += 8) {
-    if ((differing >> shift & 0xff) == 0) continue;
+  for (int shift = 0; shift < bits; shift += 8) {
     size_t starts[257] = {};
     for (const Placed& placed : order) ++starts[(placed.depths >> shift & 0xff) + 1];
     for (size_t byte = 1; byte < 257; ++byte) starts[byte] += starts[byte - 1];
@@ -81,31 +92,40 @@ uint64_t HashOf(const Vertex (&quad)[4]) {
 // What a camera sees of the world.
 class Sight {
  public:
-  explicit Sight(const Camera& camera) : half_extent_(camera.HalfExtent(1.0f)), orthographic_(camera.orthographic) {
+  explicit Sight(const Camera& camera)
+      : position_(camera.GetNode().Position()),
+        half_extent_(camera.HalfExtent(1.0f)),
+        orthographic_(camera.orthographic) {
     const Quat turn = Inverse(camera.GetNode().Rotation());
-    to_camera_ = Transform::From(turn * -camera.GetNode().Position(), turn, Vec3(1.0f));
+    to_camera_ = Transform::From(turn * -position_, turn, Vec3(1.0f));
     for (int axis = 0; axis < 3; ++axis) {
       Vec3 unit(0.0f);
       unit[axis] = 1.0f;
       turned_axes_[axis] = glm::abs(turn * unit);
     }
+    upright_ = turn == glm::identity<Quat>();
   }
+
+  // Where a point of the world lies before the camera. A camera that is not turned, as every 2-D one, has the same
+  // answer as its transform for less: a frame asks it for every corner of every quad that it draws.
+  Vec3 Seen(Vec3 point) const { return upright_ ? point - position_ : to_camera_.Point(point); }
 
   // False only when an orthographic view cannot see any of the box.
   bool MaySee(const Box& box) const {
     if (!orthographic_) return true;
-    const Vec3 center = to_camera_.Point((box.min + box.max) * 0.5f);
+    const Vec3 center = Seen((box.min + box.max) * 0.5f);
     const Vec3 half = (box.max - box.min) * 0.5f;
-    const Vec3 reach = turned_axes_[0] * half.x + turned_axes_[1] * half.y + turned_axes_[2] * half.z;
+    const Vec3 reach = upright_ ? half : turned_axes_[0] * half.x + turned_axes_[1] * half.y + turned_axes_[2] * half.z;
     return std::abs(center.x) - reach.x <= half_extent_.x && std::abs(center.y) - reach.y <= half_extent_.y;
   }
 
-  const Transform& ToCamera() const { return to_camera_; }
   Vec2 HalfExtent() const { return half_extent_; }
 
  private:
+  Vec3 position_;
   Transform to_camera_;
   Vec3 turned_axes_[3];  // the world's axes seen by the camera, without their signs
+  bool upright_;
   Vec2 half_extent_;
   bool orthographic_;
 };
@@ -117,13 +137,10 @@ bool AnyMaySee(const std::vector<Sight>& sights, const Box& box) {
 // Whether any camera may see a drawable, from where it says that its quads lie.
 bool AnyMaySee(const std::vector<Sight>& sights, const Node& node, const Rect& reach) {
   const Transform& to_world = node.ToWorld();
-  Box box{Vec3(INFINITY), Vec3(-INFINITY)};
-  for (const Vec2& corner : {reach.min, reach.max, Vec2(reach.min.x, reach.max.y), Vec2(reach.max.x, reach.min.y)}) {
-    const Vec3 point = to_world.Point({corner, 0.0f});
-    box.min = glm::min(box.min, point);
-    box.max = glm::max(box.max, point);
-  }
-  return AnyMaySee(sights, box);
+  const Vec2 half = reach.Size() * 0.5f;
+  const Vec3 center = to_world.Point({reach.min + half, 0.0f});
+  const Vec3 extent = glm::abs(to_world.x) * half.x + glm::abs(to_world.y) * half.y;
+  return AnyMaySee(sights, Box{center - extent, center + extent});
 }
 
 // A drawable that no camera can see, from where it says that its quads lie, is not drawn at all: a page of the lobby
@@ -165,7 +182,7 @@ class Batcher {
     Vertex quad[4];
     int outside = 0b1111;  // the sides of the view that every corner lies beyond
     for (int i = 0; i < 4; ++i) {
-      const Vec3 seen = sight_.ToCamera().Point(corners[i].position);
+      const Vec3 seen = sight_.Seen(corners[i].position);
       const Vec3 p(seen.x / half_extent.x, seen.y / half_extent.y, camera_.orthographic ? 1.0f : seen.z);
       if (p.z <= 0.0f) return;
       outside &= (p.x < -p.z) | (p.x > p.z) << 1 | (p.y < -p.z) << 2 | (p.y > p.z) << 3;
@@ -232,15 +249,10 @@ void Frame::Record(IVec2 surface) {
     std::vector<Placed> spare;
   };
   auto& [order, spare] = Lasting<Ordering>();
+  Order(list.items, order, spare);
   std::vector<Box>& boxes = Lasting<std::vector<Box>>();  // by item
-  order.clear();
   boxes.clear();
-  for (size_t i = 0; i < list.items.size(); ++i) {
-    // A sprite of no size begins an item and adds nothing to it.
-    if (list.items[i].vertex_count > 0) order.push_back(Placed::Of(list.items[i], i));
-    boxes.push_back(BoxOf(list.items[i], list.vertices));
-  }
-  SortByDepths(order, spare);
+  for (const DrawList::Item& item : list.items) boxes.push_back(BoxOf(item, list.vertices));
 
   views.resize(cameras.size());  // each with the capacity of its lists
   for (size_t c = 0; c < cameras.size(); ++c) {

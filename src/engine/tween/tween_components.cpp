@@ -96,6 +96,15 @@ void TweenAlpha::Write(Node& node, float alpha) {
   node.GetOrAdd<Widget>().SetAlpha(alpha);
 }
 
+void TweenAlpha::Show(float alpha) {
+  if (Panel* panel = panel_) return panel->SetAlpha(alpha);
+  if (Widget* widget = widget_) return widget->SetAlpha(alpha);
+  // The first time, or once what it faded was removed.
+  panel_ = GetNode().Get<Panel>();
+  if (!panel_) widget_ = &GetNode().GetOrAdd<Widget>();
+  Show(alpha);
+}
+
 Color TweenColor::Read(Node& node) { return node.GetOrAdd<Widget>().GetColor(); }
 void TweenColor::Write(Node& node, Color color) { node.GetOrAdd<Widget>().SetColor(color); }
 

@@ -7,6 +7,9 @@
 #include "engine/scene/node.h"
 #include "engine/tween/ease.h"
 
+class Panel;
+class Widget;
+
 class TweenComponent : public Component {
  public:
   enum class Style { Once, Loop, PingPong };
@@ -74,14 +77,26 @@ class TweenBetween : public TweenComponent {
   Value to{};
 
  protected:
-  void Apply(float t) final { Kind::Write(GetNode(), glm::mix(from, to, t)); }
+  void Apply(float t) final { static_cast<Kind&>(*this).Show(glm::mix(from, to, t)); }
+
+  // A kind may hide this with a quicker way to its own node.
+  void Show(Value value) { Kind::Write(GetNode(), value); }
 };
 
 // The alpha of the node's widget or panel. A node that has neither gets an empty widget, which fades its children.
 class TweenAlpha final : public TweenBetween<TweenAlpha, float> {
+  friend TweenBetween;
+
  public:
   static float Read(Node& node);
   static void Write(Node& node, float alpha);
+
+ private:
+  // Hundreds fade at once, each every frame: what it fades is looked for among the node's components once.
+  void Show(float alpha);
+
+  Handle<Panel> panel_;
+  Handle<Widget> widget_;
 };
 
 // The colour of the node's widget.
