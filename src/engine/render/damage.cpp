@@ -210,7 +210,12 @@ class Marker {
     if (damage_.whole) return;
     std::vector<PixelRect>& rects = damage_.rects;
     const auto holds = [&rect](const PixelRect& each) { return Union(each, rect) == each; };
-    if (std::ranges::any_of(rects, holds)) return;
+    // The quads of one thing lie side by side, so the rectangle that held the last mark is asked first.
+    if (holder_ < rects.size() && holds(rects[holder_])) return;
+    if (const auto held = std::ranges::find_if(rects, holds); held != rects.end()) {
+      holder_ = held - rects.begin();
+      return;
+    }
     // Whatever overlaps, or lies so near that one drawing is cheaper, becomes one.
     for (size_t i = 0; i < rects.size();) {
       const PixelRect both = Union(rects[i], rect);
@@ -258,7 +263,8 @@ class Marker {
   IVec2 origin_;
   IVec2 size_;
   int screen_;
-  int area_ = 0;  // of the rectangles, which do not overlap
+  int area_ = 0;       // of the rectangles, which do not overlap
+  size_t holder_ = 0;  // of the rectangle that held the last mark
 };
 
 // Marks the quads that are not drawn alike, in the same order, in both sides. What is left are quads in common, in
