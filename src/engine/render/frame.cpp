@@ -71,22 +71,22 @@ Box BoxOf(const DrawList::Item& item, const std::vector<Vertex>& world) {
   return box;
 }
 
-// Of a quad's bytes, which have no padding. Every quad of every frame is hashed, so the words go into three lanes that
-// the processor multiplies side by side, and are mixed only at the end. Equal hashes are always checked byte by byte.
+// Of a quad's bytes, which have no padding. Every quad of every frame is hashed, so each word is multiplied by a key of
+// its place, all side by side, and only their sum is mixed. Equal hashes are always checked byte by byte.
 uint64_t HashOf(const Vertex (&quad)[4]) {
-  constexpr size_t kLanes = 3;
   constexpr size_t kWords = 4 * sizeof(Vertex) / sizeof(uint64_t);
-  static_assert(kWords * sizeof(uint64_t) == sizeof quad && kWords % kLanes == 0);
-  constexpr uint64_t kOdd = 0xff51afd7ed558ccdull;
+  static_assert(kWords * sizeof(uint64_t) == sizeof quad);
+  constexpr uint64_t kKeys[kWords] = {
+      0x9e3779b97f4a7c15ull, 0xc2b2ae3d27d4eb4full, 0x165667b19e3779f9ull, 0xd6e8feb86659fd93ull,
+      0xa0761d6478bd642full, 0xe7037ed1a0b428dbull, 0x8ebc6af09c88c6e3ull, 0x589965cc75374cc3ull,
+      0x1d8e4e27c47d124full, 0xbf58476d1ce4e5b9ull, 0x94d049bb133111ebull, 0xff51afd7ed558ccdull,
+  };
   uint64_t words[kWords];
   std::memcpy(words, quad, sizeof quad);
-  uint64_t lanes[kLanes] = {0x9e3779b97f4a7c15ull, 0xc2b2ae3d27d4eb4full, 0x165667b19e3779f9ull};
-  for (size_t i = 0; i < kWords; i += kLanes) {
-    for (size_t lane = 0; lane < kLanes; ++lane) lanes[lane] = (lanes[lane] ^ words[i + lane]) * kOdd;
-  }
-  uint64_t hash = lanes[0];
-  for (size_t lane = 1; lane < kLanes; ++lane) hash = (hash ^ (hash >> 29) ^ lanes[lane]) * kOdd;
-  return hash ^ hash >> 32;
+  uint64_t sum = 0;
+  for (size_t i = 0; i < kWords; ++i) sum += (words[i] ^ words[i] >> 29) * kKeys[i];
+  sum = (sum ^ sum >> 32) * kKeys[kWords - 1];
+  return sum ^ sum >> 29;
 }
 
 // What a camera sees of the world.
