@@ -190,7 +190,9 @@ class Marker {
     Vec2 low(INFINITY);
     Vec2 high(-INFINITY);
     for (int i = 0; i < 4; ++i) {
-      const Vec2 point = Vec2(quad[i].position) / quad[i].position.z;
+      // An orthographic view's w is 1, and dividing by it changes nothing.
+      const float w = quad[i].position.z;
+      const Vec2 point = w == 1.0f ? Vec2(quad[i].position) : Vec2(quad[i].position) / w;
       low = glm::min(low, point);
       high = glm::max(high, point);
     }

@@ -10,6 +10,8 @@ struct Transform {
   Vec3 origin;
 
   static Transform From(Vec3 position, Quat rotation, Vec3 scale) {
+    // Most nodes are not turned, and turning by no angle gives the axes as they are.
+    if (rotation == glm::identity<Quat>()) return {{scale.x, 0, 0}, {0, scale.y, 0}, {0, 0, scale.z}, position};
     return {rotation * Vec3(scale.x, 0, 0), rotation * Vec3(0, scale.y, 0), rotation * Vec3(0, 0, scale.z), position};
   }
 
