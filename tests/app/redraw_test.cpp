@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "board/pieces/base_dol.h"
+#include "board/table_block_container.h"
 #include "driver/commands.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
@@ -89,7 +90,7 @@ class Redraw : public PlayedGame {
 };
 
 // Drawn with the stroke input, whose minimap is a camera that draws into a texture.
-TEST_F(Redraw, AGameWithClearsEffectsTrailsAPopupAndALevelUp) {
+TEST_F(Redraw, AGameWithClearsEffectsTrailsPopupsAndALevelUp) {
   StartEndless({{"IsInputDraw", "1"}, {"savedPlayString", kNearlyLevelled}});
   Compare(20);
   LayStones([](POS cell) { return cell.y == 0 && cell.x >= 3; });
@@ -104,6 +105,20 @@ TEST_F(Redraw, AGameWithClearsEffectsTrailsAPopupAndALevelUp) {
   Compare(20);
   PopupScene::Instance().CloseAll(false);
   Compare(20);
+
+  // A column clears, under the pause popup.
+  const int rows = Board().TotalLineClearCount;
+  LayStones([](POS cell) { return cell.x == 5 && cell.y >= 1; });
+  for (int slot = 0; slot < 3; ++slot) TableBlockContainer::ChangeCurrentBlock("D1", slot, E_Direction::Down);
+  Compare(4);
+  Stroke({{5, 0}});
+  Compare(30);
+  EXPECT_THAT(RunCommand(*driver, "popup Pause"), testing::StartsWith(R"({"ok":true)"));
+  Compare(30);
+  PopupScene::Instance().CloseAll(false);
+  Compare(20);
+  EXPECT_EQ(Board().TotalLineClearCount, rows) << "a column is no row";
+  EXPECT_FALSE(Board().HasDol(5, 5)) << "the column cleared";
 
   // A stone flies across the board with its trail.
   LayStones([](POS cell) { return (cell.x == 0 && cell.y == 8) || (cell.x == 8 && cell.y == 0); });

@@ -238,11 +238,14 @@ void GlDevice::Show(const Texture& picture) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-std::vector<uint8_t> GlDevice::Read(const Texture& target) {
-  const IVec2 size = target.Size();
-  std::vector<uint8_t> pixels(size.x * size.y * 4);
-  Select(CanvasOf(target));
-  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+std::vector<uint8_t> GlDevice::Read(const Texture& target) { return Read(CanvasOf(target)); }
+
+std::vector<uint8_t> GlDevice::ReadWindow(IVec2 size) { return Read(Canvas{0, {}, size}); }
+
+std::vector<uint8_t> GlDevice::Read(const Canvas& canvas) {
+  std::vector<uint8_t> pixels(canvas.size.x * canvas.size.y * 4);
+  Select(canvas);
+  glReadPixels(0, 0, canvas.size.x, canvas.size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   return pixels;
 }
 

@@ -23,6 +23,7 @@ class GlDevice final {
 
   // RGBA, bottom row first.
   std::vector<uint8_t> Read(const Texture& target);
+  std::vector<uint8_t> ReadWindow(IVec2 size);
 
   // Whether pictures are sent as the blocks of block_picture.h where the content has them.
   bool DrawsBlocks() const { return draws_blocks_; }
@@ -41,6 +42,7 @@ class GlDevice final {
   void DrawPass(const Material& material, const Texture& source, const Canvas& canvas, Blend blend);
 
   Canvas CanvasOf(const Texture& target);
+  std::vector<uint8_t> Read(const Canvas& canvas);
   const Texture& Scratch(IVec2 size, const Texture* in_use);
   // A file is sent over from the finest level that is to be shown, and sent again when a finer one is.
   Texture::Resident& Bind(const Texture& texture, int finest_level = 0);

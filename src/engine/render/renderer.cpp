@@ -11,6 +11,12 @@
 
 namespace {
 
+// A setting of the run: every frame that changed is drawn whole, for comparing and for finding faults.
+bool AlwaysWhole() {
+  static const bool always_whole = Settings::Get("redraw", "changed") == "whole";
+  return always_whole;
+}
+
 struct State {
   GlDevice& Device() {
     if (device) return *device;
@@ -32,8 +38,7 @@ struct State {
 
   // Answers whether it drew the whole.
   bool DrawPending(const Texture* surface) {
-    static const bool always_whole = Settings::Get("redraw", "changed") == "whole";  // a setting of the run
-    if (always_whole) pending.AddWhole();
+    if (AlwaysWhole()) pending.AddWhole();
     const bool whole = Device().Draw(frame, surface, pending);
     pending.Clear();
     return whole;
@@ -120,6 +125,11 @@ Image Renderer::CaptureWhole() {
   return Upright(state.frame.surface_size, state.Device().Read(*target));
 }
 
+Image Renderer::ReadInPlace() {
+  State& state = Lasting<State>();
+  return Upright(state.frame.surface_size, state.Device().ReadWindow(state.frame.surface_size));
+}
+
 Renderer::Statistics Renderer::FrameStatistics() {
   const Frame& frame = Lasting<State>().frame;
   Statistics statistics;
@@ -128,7 +138,8 @@ Renderer::Statistics Renderer::FrameStatistics() {
     for (const ImagePass& pass : view.passes) statistics.screens += 1.0f / (pass.shrink * pass.shrink);
   }
   for (size_t i = 0; i < frame.vertices.size(); i += 4) statistics.screens += Coverage(&frame.vertices[i]);
-  statistics.redrawn = Lasting<State>().change.Share(frame);
+  const Damage& change = Lasting<State>().change;
+  statistics.redrawn = AlwaysWhole() && !change.IsEmpty() ? 1.0f : change.Share(frame);
   return statistics;
 }
 

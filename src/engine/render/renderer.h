@@ -24,7 +24,7 @@ class Renderer {
   struct Statistics {
     int draw_calls = 0;
     float screens = 0.0f;  // the area drawn
-    float redrawn = 0.0f;  // the share of the screen that changed since the frame prepared before, 1 when whole
+    float redrawn = 0.0f;  // the share of the screen that the change since the frame prepared before redraws
   };
 
   // Batches the scene for a surface of that many pixels, in which the screen is centred between black bars. False when
@@ -45,6 +45,9 @@ class Renderer {
   // Draws the prepared frame whole into a picture of its own and reads it; the kept one stays as it was. For comparing
   // the two.
   static Image CaptureWhole();
+
+  // Reads the window's back buffer as DrawInPlace() left it, for comparing it with a whole drawing.
+  static Image ReadInPlace();
 
   // Of the prepared frame.
   static Statistics FrameStatistics();

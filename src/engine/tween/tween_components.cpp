@@ -97,12 +97,14 @@ void TweenAlpha::Write(Node& node, float alpha) {
 }
 
 void TweenAlpha::Show(float alpha) {
+  // Looked for again the first time, and whenever the node's components changed: a panel added later takes over.
+  if (components_ != GetNode().Components().size() || (!panel_ && !widget_)) {
+    panel_ = GetNode().Get<Panel>();
+    widget_ = panel_ ? nullptr : &GetNode().GetOrAdd<Widget>();
+    components_ = GetNode().Components().size();
+  }
   if (Panel* panel = panel_) return panel->SetAlpha(alpha);
-  if (Widget* widget = widget_) return widget->SetAlpha(alpha);
-  // The first time, or once what it faded was removed.
-  panel_ = GetNode().Get<Panel>();
-  if (!panel_) widget_ = &GetNode().GetOrAdd<Widget>();
-  Show(alpha);
+  widget_->SetAlpha(alpha);
 }
 
 Color TweenColor::Read(Node& node) { return node.GetOrAdd<Widget>().GetColor(); }

@@ -97,6 +97,7 @@ class TweenAlpha final : public TweenBetween<TweenAlpha, float> {
 
   Handle<Panel> panel_;
   Handle<Widget> widget_;
+  size_t components_ = 0;  // on the node when they were found
 };
 
 // The colour of the node's widget.

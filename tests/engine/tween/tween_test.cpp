@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/tween/tween_components.h"
+#include "engine/ui/widget.h"
 #include "support/frames.h"
 
 namespace {
@@ -83,6 +84,21 @@ TEST(TweenComponent, ANewOneReplacesTheRunningOneOfItsKind) {
   node.Show();
   RunSeconds(1);
   EXPECT_EQ(finished, 1);
+}
+
+// A fade goes to the node's panel, or else to its widget, made for it if need be; a panel added later takes over.
+TEST(TweenComponent, AFadeFollowsThePanelOrWidgetThatTheNodeHasNow) {
+  Node& node = Node::Create();
+  TweenAlpha::Begin(node, 1, 1.0f, 0.0f);
+  RunSeconds(0.25);
+  const Widget* made = node.Get<Widget>();
+  ASSERT_TRUE(made);
+  EXPECT_NEAR(made->Alpha(), 0.75f, 1e-2f);
+
+  const Panel& panel = node.Add<Panel>();
+  RunSeconds(0.25);
+  EXPECT_NEAR(panel.Alpha(), 0.5f, 1e-2f);
+  EXPECT_NEAR(made->Alpha(), 0.75f, 1e-2f);
 }
 
 TEST(TweenComponent, PingPongsPlaysBackAndWaitsForItsDelayAnew) {

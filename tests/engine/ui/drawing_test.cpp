@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include "engine/platform/window.h"
@@ -182,63 +183,102 @@ TEST_F(Drawing, TheKeptPictureIsRedrawnWhereItChangedAsAWholeDrawingWouldBe) {
   EXPECT_EQ(redrawn_alike(), 1.0f);
 }
 
-// Each kind of change, one after the other on one scene, redraws a part of the screen and leaves the kept picture as a
-// whole drawing would be.
-TEST_F(Drawing, EveryKindOfChangeRedrawsItsPartAlike) {
-  camera_.background = Rgb(0x203048, 0.8f);  // which each part is cleared to first
-  Node& group = screen_.AddChild("Group");
-  Panel& panel = group.Add<Panel>();
-  Sprite& left = Box(group, kRed, {-200, 0});
-  Sprite& right = Box(group, kBlue, {200, 300});
-  Sprite& over = Box(group, WithAlpha(kWhite, 0.5f), {100, 100}, 1);
-  auto& label = group.AddChild("Label").Add<Label>();
-  label.GetNode().SetLocalPosition(0, -300);
-  label.SetFontSize(60);
-  label.SetSize({300, 80});
-  label.SetText("12");
-  const auto coverage = [](uint8_t value) {
+// A scene, and each kind of change to make to it, one after the other.
+class Changes : public Drawing {
+ protected:
+  struct Change {
+    const char* kind;
+    std::function<void()> make;
+  };
+
+  Changes() {
+    camera_.background = Rgb(0x203048, 0.8f);  // which each part is cleared to first
+    label_.GetNode().SetLocalPosition(0, -300);
+    label_.SetFontSize(60);
+    label_.SetSize({300, 80});
+    label_.SetText("12");
+    picture_.GetNode().SetLocalPosition(-250, 450);
+    picture_.SetTexture(Coverage(255));
+  }
+
+  static std::shared_ptr<Texture> Coverage(uint8_t value) {
     auto texture = Texture::MakeCoverage({2, 2});
     std::ranges::fill(texture->EditCoverage(), value);
     return texture;
-  };
-  auto& picture = group.AddChild("Picture").Add<TextureWidget>();
-  picture.GetNode().SetLocalPosition(-250, 450);
-  picture.SetTexture(coverage(255));
-  Sprite* added = nullptr;
+  }
 
-  const struct {
-    const char* kind;
-    std::function<void()> change;
-  } kChanges[] = {
-      {"recoloured", [&] { left.SetColor(kWhite); }},
-      {"moved", [&] { right.GetNode().SetLocalPosition(0, 0); }},
-      {"faded", [&] { over.SetColor(WithAlpha(kWhite, 0.2f)); }},
-      {"hidden", [&] { right.Hide(); }},
-      {"shown", [&] { right.Show(); }},
-      {"added",
-       [&] {
-         added = &Box(group, kBlue, {-150, -150}, 2);
-       }},
-      {"removed",
-       [&] {
-         added->GetNode().Destroy();
-         World::EndFrame();
-       }},
-      {"re-textured", [&] { picture.SetTexture(coverage(128)); }},
-      {"re-layered", [&] { over.SetDepth(-1); }},
-      {"a label's text", [&] { label.SetText("345"); }},
-      {"re-clipped",
-       [&] {
-         panel.SetClip(Rect{{-400, -100}, {400, 800}});
-       }},
-  };
+  std::vector<Change> Each() {
+    return {
+        {"recoloured", [this] { left_.SetColor(kWhite); }},
+        {"moved", [this] { right_.GetNode().SetLocalPosition(0, 0); }},
+        {"faded", [this] { over_.SetColor(WithAlpha(kWhite, 0.2f)); }},
+        {"hidden", [this] { right_.Hide(); }},
+        {"shown", [this] { right_.Show(); }},
+        {"added",
+         [this] {
+           added_ = &Box(group_, kBlue, {-150, -150}, 2);
+         }},
+        {"removed",
+         [this] {
+           added_->GetNode().Destroy();
+           World::EndFrame();
+         }},
+        {"re-textured", [this] { picture_.SetTexture(Coverage(128)); }},
+        {"re-layered", [this] { over_.SetDepth(-1); }},
+        {"a label's text", [this] { label_.SetText("345"); }},
+        {"re-clipped",
+         [this] {
+           panel_.SetClip(Rect{{-400, -100}, {400, 800}});
+         }},
+    };
+  }
+
+  Node& group_ = screen_.AddChild("Group");
+  Panel& panel_ = group_.Add<Panel>();
+  Sprite& left_ = Box(group_, kRed, {-200, 0});
+  Sprite& right_ = Box(group_, kBlue, {200, 300});
+  Sprite& over_ = Box(group_, WithAlpha(kWhite, 0.5f), {100, 100}, 1);
+  Label& label_ = group_.AddChild("Label").Add<Label>();
+  TextureWidget& picture_ = group_.AddChild("Picture").Add<TextureWidget>();
+  Sprite* added_ = nullptr;
+};
+
+// Each kind of change redraws a part of the screen and leaves the kept picture as a whole drawing would be.
+TEST_F(Changes, EachRedrawsItsPartOfTheKeptPictureAlike) {
   Renderer::Capture(kSurface);
-  for (const auto& [kind, change] : kChanges) {
+  for (const auto& [kind, make] : Each()) {
     SCOPED_TRACE(kind);
-    change();
+    make();
     const Image kept = Renderer::Capture(kSurface);
     EXPECT_THAT(Renderer::FrameStatistics().redrawn, testing::AllOf(testing::Gt(0.0f), testing::Lt(0.5f)));
     EXPECT_EQ(kept.rgba, Renderer::CaptureWhole().rgba);
+  }
+}
+
+// The colours of a picture: a window's back buffer keeps no alpha.
+std::vector<uint8_t> Opaque(Image image) {
+  for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+  return image.rgba;
+}
+
+// A window that shows parts of its back buffer keeps the picture there, never swapped, and each kind of change redraws
+// only its part of it, as a whole drawing would be.
+TEST_F(Changes, EachRedrawsItsPartOfTheBackBufferAlike) {
+  window_.reset();
+  window_ = Window::OpenOffscreen(kSurface);
+  Renderer::Prepare(kSurface);
+  const auto area = [](const std::vector<PixelRect>& parts) {
+    int pixels = 0;
+    for (const PixelRect& part : parts) pixels += part.Area();
+    return static_cast<float>(pixels) / (kSurface.x * kSurface.y);
+  };
+  EXPECT_EQ(area(Renderer::DrawInPlace()), 1.0f) << "the first frame is drawn whole";
+  for (const auto& [kind, make] : Each()) {
+    SCOPED_TRACE(kind);
+    make();
+    Renderer::Prepare(kSurface);
+    EXPECT_THAT(area(Renderer::DrawInPlace()), testing::AllOf(testing::Gt(0.0f), testing::Lt(0.5f)));
+    EXPECT_EQ(Opaque(Renderer::ReadInPlace()), Opaque(Renderer::CaptureWhole()));
   }
 }
 
