@@ -51,7 +51,7 @@ class Drawing : public testing::Test {
     return testing::AssertionFailure() << "found " << found.r << ' ' << found.g << ' ' << found.b;
   }
 
-  std::unique_ptr<Window> window_ = Window::OpenOffscreen();
+  std::unique_ptr<Window> window_ = Window::OpenOffscreen(kSurface);  // whose back buffer holds the whole surface
   Node& screen_ = Node::Create();
   Camera& camera_ = screen_.AddChild("Camera").Add<Camera>();
 };
@@ -264,8 +264,6 @@ std::vector<uint8_t> Opaque(Image image) {
 // A window that shows parts of its back buffer keeps the picture there, never swapped, and each kind of change redraws
 // only its part of it, as a whole drawing would be.
 TEST_F(Changes, EachRedrawsItsPartOfTheBackBufferAlike) {
-  window_.reset();
-  window_ = Window::OpenOffscreen(kSurface);
   Renderer::Prepare(kSurface);
   const auto area = [](const std::vector<PixelRect>& parts) {
     int pixels = 0;
