@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -187,10 +189,21 @@ T& Node::Add(Args&&... args) {
   return component;
 }
 
+// The component as a T, or null. A component of a final class is told by its type alone, which costs far less than a
+// cast: the lookups of a board being built ask every component of every tile.
+template <class T>
+T* ComponentAs(Component& component) {
+  if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+    return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
+  } else {
+    return dynamic_cast<T*>(&component);
+  }
+}
+
 template <class T>
 T* Node::Get() const {
   for (const auto& component : components_) {
-    if (T* found = dynamic_cast<T*>(component.get())) return found;
+    if (T* found = ComponentAs<T>(*component)) return found;
   }
   return nullptr;
 }
@@ -210,7 +223,7 @@ T* Node::GetInParents() const {
 template <class T>
 T* Node::GetInChildren(bool include_inactive) const {
   T* found = nullptr;
-  VisitComponents(include_inactive, [&](Component& component) { return (found = dynamic_cast<T*>(&component)); });
+  VisitComponents(include_inactive, [&](Component& component) { return (found = ComponentAs<T>(component)); });
   return found;
 }
 
@@ -218,7 +231,7 @@ template <class T>
 std::vector<T*> Node::GetAllInChildren(bool include_inactive) const {
   std::vector<T*> all;
   VisitComponents(include_inactive, [&](Component& component) {
-    if (T* found = dynamic_cast<T*>(&component)) all.push_back(found);
+    if (T* found = ComponentAs<T>(component)) all.push_back(found);
     return false;
   });
   return all;

@@ -11,9 +11,14 @@
 #include "rules/engine/client_user.h"
 
 std::vector<int> ClientUser::GetFreeObjectIds(int count) const {
+  // The ids in use are marked once, not looked for again for each id: a stage laid stone by stone asks for every one.
+  std::vector<bool> taken(std::max(GameValue::MAX_BOARD_COUNT(), 0));
+  for (const int id : list_ActiveObjectId) {
+    if (id >= 0 && id < std::ssize(taken)) taken[id] = true;
+  }
   std::vector<int> ids;
-  for (int id = 0; id < GameValue::MAX_BOARD_COUNT() && std::ssize(ids) < count; ++id) {
-    if (std::ranges::count(list_ActiveObjectId, id) == 0) ids.push_back(id);
+  for (int id = 0; id < std::ssize(taken) && std::ssize(ids) < count; ++id) {
+    if (!taken[id]) ids.push_back(id);
   }
   ids.resize(count);
   return ids;
