@@ -36,6 +36,7 @@ struct Placed {
 // span, least significant first, costs less than comparing items.
 void Order(const std::vector<DrawList::Item>& items, std::vector<Placed>& order, std::vector<Placed>& spare) {
   order.clear();
+  if (items.empty()) return;
   IVec2 least(INT_MAX);
   IVec2 most(INT_MIN);
   for (const DrawList::Item& item : items) {
