@@ -77,16 +77,16 @@ TEST_F(Effects, TheSweepCoversItsColumnAndReturnsToThePool) {
   EXPECT_EQ(place.ChildCount(), 0);
 }
 
-// A full board clears eight rows and eight columns at once, and each sweep sheds two dozen sparks.
+// A full board clears its nine rows and nine columns at once, and each sweep sheds two dozen sparks.
 TEST_F(Effects, AFullBoardOfSweepsDrawsInAFewCalls) {
   GameManager::TileSize = 76;
   RegisterEffects();
   kit::MakeScreen(place);
-  for (int line = 0; line < 16; ++line) {
+  for (int line = 0; line < 18; ++line) {
     Node& node = *ObjectPoolManager::Instance().Spawn(Template::Find("Prefabs/Cache/LineClear"), &place);
     auto& sweep = *node.Get<UILCAnimFx>();
     const bool vertical = line % 2 == 1;
-    sweep.SetPosition(vertical ? line / 2 : 0, vertical ? 0 : line / 2, 8, vertical);
+    sweep.SetPosition(vertical ? line / 2 : 0, vertical ? 0 : line / 2, 9, vertical);
     manager.StartRoutine(sweep.Coroutine_EffectPlay());
   }
   RunSeconds(0.3f);
