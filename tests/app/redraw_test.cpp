@@ -112,9 +112,9 @@ TEST_F(Redraw, AGameWithClearsEffectsTrailsPopupsAndALevelUp) {
   for (int slot = 0; slot < 3; ++slot) TableBlockContainer::ChangeCurrentBlock("D1", slot, E_Direction::Down);
   Compare(4);
   Stroke({{5, 0}});
-  Compare(30);
+  Compare(2);
   EXPECT_THAT(RunCommand(*driver, "popup Pause"), testing::StartsWith(R"({"ok":true)"));
-  Compare(30);
+  Compare(50);
   PopupScene::Instance().CloseAll(false);
   Compare(20);
   EXPECT_EQ(Board().TotalLineClearCount, rows) << "a column is no row";

@@ -90,8 +90,11 @@ TEST_F(Effects, AFullBoardOfSweepsDrawsInAFewCalls) {
     manager.StartRoutine(sweep.Coroutine_EffectPlay());
   }
   RunSeconds(0.3f);
+  int sparks = 0;
+  for (const Sprite* sprite : place.GetAllInChildren<Sprite>())
+    sparks += sprite->GetNode().Name() == "Chip" && sprite->Width() > 0;
+  EXPECT_GT(sparks, 18 * 20) << "the sparks are out";
   Renderer::Prepare({720, 1280});
-  EXPECT_GT(Renderer::FrameStatistics().screens, 1.0f) << "the sparks are out";
   EXPECT_LE(Renderer::FrameStatistics().draw_calls, 4) << "a call for each atlas and layer, not for each spark";
 }
 

@@ -138,7 +138,7 @@ bool AnyMaySee(const std::vector<Sight>& sights, const Box& box) {
 // Whether any camera may see a drawable, from where it says that its quads lie.
 bool AnyMaySee(const std::vector<Sight>& sights, const Node& node, const Rect& reach) {
   const Transform& to_world = node.ToWorld();
-  const Vec2 half = reach.Size() * 0.5f;
+  const Vec2 half = glm::abs(reach.Size()) * 0.5f;
   const Vec3 center = to_world.Point({reach.min + half, 0.0f});
   const Vec3 extent = glm::abs(to_world.x) * half.x + glm::abs(to_world.y) * half.y;
   return AnyMaySee(sights, Box{center - extent, center + extent});

@@ -46,7 +46,8 @@ class Renderer {
   // the two.
   static Image CaptureWhole();
 
-  // Reads the window's back buffer as DrawInPlace() left it, for comparing it with a whole drawing.
+  // Reads the window's back buffer as DrawInPlace() left it, for comparing it with a whole drawing. The window must be
+  // at least as large as the surface.
   static Image ReadInPlace();
 
   // Of the prepared frame.

@@ -96,8 +96,8 @@ void TweenAlpha::Write(Node& node, float alpha) {
   node.GetOrAdd<Widget>().SetAlpha(alpha);
 }
 
-void TweenAlpha::Show(float alpha) {
-  // Looked for again the first time, and whenever the node's components changed: a panel added later takes over.
+void TweenAlpha::Put(float alpha) {
+  // Looked for the first time, and again whenever the node's components changed: a panel added later takes over.
   if (components_ != GetNode().Components().size() || (!panel_ && !widget_)) {
     panel_ = GetNode().Get<Panel>();
     widget_ = panel_ ? nullptr : &GetNode().GetOrAdd<Widget>();

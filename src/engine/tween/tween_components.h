@@ -77,10 +77,10 @@ class TweenBetween : public TweenComponent {
   Value to{};
 
  protected:
-  void Apply(float t) final { static_cast<Kind&>(*this).Show(glm::mix(from, to, t)); }
+  void Apply(float t) final { static_cast<Kind&>(*this).Put(glm::mix(from, to, t)); }
 
   // A kind may hide this with a quicker way to its own node.
-  void Show(Value value) { Kind::Write(GetNode(), value); }
+  void Put(Value value) { Kind::Write(GetNode(), value); }
 };
 
 // The alpha of the node's widget or panel. A node that has neither gets an empty widget, which fades its children.
@@ -92,8 +92,9 @@ class TweenAlpha final : public TweenBetween<TweenAlpha, float> {
   static void Write(Node& node, float alpha);
 
  private:
-  // Hundreds fade at once, each every frame: what it fades is looked for among the node's components once.
-  void Show(float alpha);
+  // Hundreds fade at once, each every frame: what it fades is looked for among the node's components only when they
+  // change.
+  void Put(float alpha);
 
   Handle<Panel> panel_;
   Handle<Widget> widget_;

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <sanitizer/lsan_interface.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -75,6 +76,36 @@ TEST_F(Drawing, EqualDepthsDrawInTheOrderOfTheTreeAndNegativeDepthsGoBelow) {
   Box(screen_.AddChild("Later"), kWhite, {0, -300}, 2);
   Box(screen_, kBlue, {0, -300}, -3);
   EXPECT_TRUE(Shows({0, -300}, kWhite));
+}
+
+// Depths that lie bytes apart, to the ends of their range, sort as numbers, panel depth first and equal ones in the
+// order of the tree.
+TEST_F(Drawing, FarApartDepthsSortAsNumbers) {
+  const auto top = [](std::initializer_list<std::pair<int, int>> depths) {
+    Node& scene = Node::Create();
+    scene.SetLocalScale(1 / kLayoutUnitsPerWorldUnit);
+    scene.AddChild("Camera").Add<Camera>();
+    const Color colors[] = {kRed, kBlue, kWhite, Rgb(0x00ff00)};
+    int drawn = 0;
+    for (const auto& [panel_depth, depth] : depths) {
+      Node& layer = scene.AddChild("Layer");
+      layer.Add<Panel>().SetDepth(panel_depth);
+      Box(layer, colors[drawn++], {}, depth);
+    }
+    const Color found = Renderer::Capture(kSurface).At(kSurface.x / 2, kSurface.y / 2);
+    scene.Destroy();
+    World::EndFrame();
+    for (int i = 0; i < drawn; ++i) {
+      if (glm::distance(Vec3(found), Vec3(colors[i])) < 0.03f) return i;
+    }
+    return -1;
+  };
+  screen_.Hide();
+  EXPECT_EQ(top({{0, 70000}, {0, -70000}, {0, 300}}), 0);
+  EXPECT_EQ(top({{0, INT_MIN}, {0, INT_MAX}, {0, 0}}), 1);
+  EXPECT_EQ(top({{0, 5000}, {0, -9}, {0, 5000}}), 2) << "equal ones in the order of the tree";
+  EXPECT_EQ(top({{INT_MAX, INT_MIN}, {INT_MIN, INT_MAX}, {0, 0}}), 0) << "panel depth first";
+  EXPECT_EQ(top({{-3, 100000}, {-3, -100000}, {-300000, INT_MAX}, {-3, 100000}}), 3);
 }
 
 TEST_F(Drawing, AlphaMultipliesDownTheTree) {
