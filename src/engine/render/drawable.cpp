@@ -3,9 +3,15 @@
 #include <cstdint>
 
 uint32_t Packed(Color color) {
+  // Most quads of a frame share their colour with the one before.
+  thread_local Color last_color(0.0f);
+  thread_local uint32_t last_packed = 0;
+  if (color == last_color) return last_packed;
+  last_color = color;
   const float alpha = Clamp01(color.a);
   const auto byte = [](float value) { return static_cast<uint32_t>(Clamp01(value) * 255.0f + 0.5f); };
-  return byte(color.r * alpha) | byte(color.g * alpha) << 8 | byte(color.b * alpha) << 16 | byte(alpha) << 24;
+  last_packed = byte(color.r * alpha) | byte(color.g * alpha) << 8 | byte(color.b * alpha) << 16 | byte(alpha) << 24;
+  return last_packed;
 }
 
 Drawable* AsDrawable(Component& component) { return component.Draws() ? static_cast<Drawable*>(&component) : nullptr; }

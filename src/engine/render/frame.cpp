@@ -64,12 +64,14 @@ void Order(const std::vector<DrawList::Item>& items, std::vector<Placed>& order,
 }
 
 Box BoxOf(const DrawList::Item& item, const std::vector<Vertex>& world) {
-  Box box{Vec3(INFINITY), Vec3(-INFINITY)};
+  // Apart from the box returned, which the caller keeps in memory, so that the loop runs in registers.
+  Vec3 min(INFINITY);
+  Vec3 max(-INFINITY);
   for (size_t i = item.first_vertex; i < item.first_vertex + item.vertex_count; ++i) {
-    box.min = glm::min(box.min, world[i].position);
-    box.max = glm::max(box.max, world[i].position);
+    min = glm::min(min, world[i].position);
+    max = glm::max(max, world[i].position);
   }
-  return box;
+  return {min, max};
 }
 
 // Of a quad's bytes, which have no padding. Every quad of every frame is hashed, so each word is multiplied by a key of
@@ -77,7 +79,7 @@ Box BoxOf(const DrawList::Item& item, const std::vector<Vertex>& world) {
 uint64_t HashOf(const Vertex (&quad)[4]) {
   constexpr size_t kWords = 4 * sizeof(Vertex) / sizeof(uint64_t);
   static_assert(kWords * sizeof(uint64_t) == sizeof quad);
-  constexpr uint64_t kKeys[kWords] = {
+  static constexpr uint64_t kKeys[kWords] = {
       0x9e3779b97f4a7c15ull, 0xc2b2ae3d27d4eb4full, 0x165667b19e3779f9ull, 0xd6e8feb86659fd93ull,
       0xa0761d6478bd642full, 0xe7037ed1a0b428dbull, 0x8ebc6af09c88c6e3ull, 0x589965cc75374cc3ull,
       0x1d8e4e27c47d124full, 0xbf58476d1ce4e5b9ull, 0x94d049bb133111ebull, 0xff51afd7ed558ccdull,

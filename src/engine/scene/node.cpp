@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <stdexcept>
 
+#include "engine/base/lasting.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
@@ -92,9 +93,20 @@ void Node::SetActive(bool active) {
 
 // The flags of the whole subtree are right before the first hook runs.
 void Node::RefreshActive() {
-  std::vector<Component*> affected;
+  // One list for every call, since waking a pool's copy runs this many times a frame. A hook that shows or hides
+  // another node reconciles that node's components in the part of the list past ours, and gives the part back.
+  struct Affected {
+    std::vector<Component*> components;
+  };
+  std::vector<Component*>& affected = Lasting<Affected>().components;
+  const size_t first = affected.size();
   SpreadActive(affected);
-  for (Component* component : affected) component->Reconcile();
+  const struct Forget {
+    std::vector<Component*>& list;
+    size_t size;
+    ~Forget() { list.resize(size); }
+  } forget{affected, first};
+  for (size_t i = first; i < affected.size(); ++i) affected[i]->Reconcile();
 }
 
 void Node::SpreadActive(std::vector<Component*>& affected) {

@@ -25,13 +25,17 @@ struct Probe final : Component {
     Note("create");
     Run(on_create);
   }
-  void OnEnable() override { Note("enable"); }
+  void OnEnable() override {
+    Note("enable");
+    Run(on_enable);
+  }
   void OnStart() override { Note("start"); }
   void OnUpdate() override { Run(on_update); }
   void OnDisable() override { Note("disable"); }
   void OnDestroy() override { Note("destroy"); }
 
   Action on_create;
+  Action on_enable;
   Action on_update;
 };
 
@@ -111,6 +115,26 @@ TEST(Nodes, ATemplateWakesWholeAndOnlyWhereItIsActive) {
   hidden.Hide();
   hidden.Show();
   EXPECT_THAT(Events(), ElementsAre("c create", "c enable", "c disable", "c enable"));
+}
+
+TEST(Nodes, AHookThatShowsAnotherNodeWakesItBeforeTheRestOfItsOwn) {
+  Node& other = Node::Create("other");
+  other.Hide();
+  other.AddChild("y").Add<Probe>();
+  Node& shown = Node::Create("shown");
+  shown.Hide();
+  shown.AddChild("p").Add<Probe>().on_enable = [&other] { other.Show(); };
+  shown.AddChild("q").Add<Probe>();
+  shown.Add<Probe>().on_enable = [&other] { other.Hide(); };
+  ASSERT_THAT(Events(), IsEmpty());
+
+  shown.Show();
+  EXPECT_THAT(Events(), ElementsAre("p create", "p enable", "y create", "y enable", "q create", "q enable",
+                                    "shown create", "shown enable", "y disable"));
+  shown.Hide();
+  shown.Show();
+  EXPECT_THAT(Events(), ElementsAre("p disable", "q disable", "shown disable", "p enable", "y enable", "q enable",
+                                    "shown enable", "y disable"));
 }
 
 TEST(Nodes, AHandleStaysNullWhenItsSlotIsUsedAgain) {
