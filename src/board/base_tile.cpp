@@ -71,9 +71,10 @@ void BaseTile::Init() {
   ResetOverlay(sprite_PreviewDol, GameValue::TILE_PREVIEW_SIZE());
   ResetOverlay(sprite_PreviewCapsule, GameValue::TILE_PREVIEW_SIZE());
 
-  if (sprite_Hilight) tween_HighLight = sprite_Hilight->GetNode().Get<TweenAlpha>();
+  // Found once: a board is built anew at every level, tile by tile.
+  if (sprite_Hilight && !tween_HighLight) tween_HighLight = sprite_Hilight->GetNode().Get<TweenAlpha>();
   SetActiveHighLingtTweener(false);
-  button = GetNode().Get<Button>();
+  if (!button) button = GetNode().Get<Button>();
   SetActiveButton(false);
 }
 
