@@ -11,11 +11,8 @@
 
 namespace {
 
-// A setting of the run: every frame that changed is drawn whole, for comparing and for finding faults.
-bool AlwaysWhole() {
-  static const bool always_whole = Settings::Get("redraw", "changed") == "whole";
-  return always_whole;
-}
+// A setting of the run: every frame is drawn whole, as though all of it changed, for comparing and for finding faults.
+bool AlwaysWhole() { return Settings::Get("redraw", "changed") == "whole"; }
 
 struct State {
   GlDevice& Device() {
@@ -89,7 +86,7 @@ bool Renderer::Prepare(IVec2 surface_size) {
   state.change.Clear();
   state.change.Add(state.last_frame, state.frame);
   state.pending.Add(state.change, state.frame);
-  return !state.change.IsEmpty();
+  return AlwaysWhole() || !state.change.IsEmpty();
 }
 
 void Renderer::Draw() {
@@ -139,7 +136,7 @@ Renderer::Statistics Renderer::FrameStatistics() {
   }
   for (size_t i = 0; i < frame.vertices.size(); i += 4) statistics.screens += Coverage(&frame.vertices[i]);
   const Damage& change = Lasting<State>().change;
-  statistics.redrawn = AlwaysWhole() && !change.IsEmpty() ? 1.0f : change.Share(frame);
+  statistics.redrawn = AlwaysWhole() ? 1.0f : change.Share(frame);
   return statistics;
 }
 

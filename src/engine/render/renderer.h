@@ -28,7 +28,7 @@ class Renderer {
   };
 
   // Batches the scene for a surface of that many pixels, in which the screen is centred between black bars. False when
-  // the picture would be the one of the last call, which then need not be drawn again.
+  // the picture would be the one of the last call, which then need not be drawn again; never with "redraw" at "whole".
   static bool Prepare(IVec2 surface_size);
 
   // Brings the kept picture to the prepared frame and copies it into the window's back buffer, to be swapped.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/platform/settings.h"
 #include "engine/platform/window.h"
 #include "engine/render/block_picture.h"
 #include "engine/render/camera.h"
@@ -402,6 +403,22 @@ TEST_F(Drawing, OnlyAChangedFrameNeedsDrawing) {
   box.Hide();
   EXPECT_TRUE(Renderer::Prepare(kSurface));
   box.GetNode().SetLocalPosition(5, 5);
+  EXPECT_FALSE(Renderer::Prepare(kSurface));
+}
+
+TEST_F(Drawing, TheWholeSettingDrawsEveryFrameWhole) {
+  Box(screen_, kRed);
+  Renderer::Prepare(kSurface);
+  Renderer::DrawInPlace();
+  Settings::Set("redraw", "whole");
+  const bool changed = Renderer::Prepare(kSurface);
+  const float redrawn = Renderer::FrameStatistics().redrawn;
+  const std::vector<PixelRect> drawn = Renderer::DrawInPlace();
+  Settings::Set("redraw", "changed");
+
+  EXPECT_TRUE(changed) << "a frame that is the same as the last";
+  EXPECT_EQ(redrawn, 1.0f);
+  EXPECT_THAT(drawn, testing::ElementsAre(PixelRect{{0, 0}, kSurface}));
   EXPECT_FALSE(Renderer::Prepare(kSurface));
 }
 
