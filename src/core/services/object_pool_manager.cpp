@@ -2,7 +2,11 @@
 
 #include <vector>
 
-void ObjectPoolManager::Init() { InitService("ObjectPoolManager"); }
+void ObjectPoolManager::Init() {
+  InitService("ObjectPoolManager");
+  // The idle copies wait hidden, so their order under it shows nowhere: the list of each pool is their queue.
+  GetNode().SetChildrenUnordered(true);
+}
 
 void ObjectPoolManager::Release() {
   DestroyAll();

@@ -32,7 +32,7 @@ bool Component::IsInvoking(std::string_view name) const { return DelayedCalls::I
 
 // Any hook may change the state again, so each step looks at it afresh.
 void Component::Reconcile() {
-  if (!node_->IsActiveInTree() && std::exchange(has_routines_, false)) StopAllRoutines();
+  if (!node_->IsActiveInTree() && std::exchange(has_routines_, false)) Routines::Stop(*this, {});
   if (node_->IsActiveInTree() && !std::exchange(created_, true)) Guarded("OnCreate", [this] { OnCreate(); });
 
   const bool live = enabled_ && node_->IsActiveInTree();

@@ -33,10 +33,14 @@ class Component : public Object {
   bool IsActiveAndEnabled() const { return live_; }
 
   // Routines stop when the node is deactivated or destroyed; on an inactive node none starts. A name is needed only
-  // to stop a routine by it.
+  // to stop a routine by it. A component that started none since its node last went to sleep looks for none to stop.
   RoutineHandle StartRoutine(Routine routine, std::string_view name = {});
-  void StopRoutine(std::string_view name) { Routines::Stop(*this, name); }
-  void StopAllRoutines() { Routines::Stop(*this, {}); }
+  void StopRoutine(std::string_view name) {
+    if (has_routines_) Routines::Stop(*this, name);
+  }
+  void StopAllRoutines() {
+    if (std::exchange(has_routines_, false)) Routines::Stop(*this, {});
+  }
 
   // Delayed calls fire on an inactive node too, and die with it. Without a name, the last two mean any call.
   void Invoke(std::string_view name, float seconds, Action call);

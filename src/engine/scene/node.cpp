@@ -53,10 +53,16 @@ Node& Node::Adopt(std::unique_ptr<Node> child) {
 }
 
 std::unique_ptr<Node> Node::Detach() {
-  auto& siblings = std::exchange(parent_, nullptr)->children_;
+  Node& parent = *std::exchange(parent_, nullptr);
+  auto& siblings = parent.children_;
   const auto place = std::find_if(siblings.begin(), siblings.end(), [this](auto& node) { return node.get() == this; });
   std::unique_ptr<Node> self = std::move(*place);
-  siblings.erase(place);
+  if (parent.children_unordered_) {
+    *place = std::move(siblings.back());
+    siblings.pop_back();
+  } else {
+    siblings.erase(place);
+  }
   return self;
 }
 

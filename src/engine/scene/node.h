@@ -73,6 +73,10 @@ class Node final : public Object {
   // A snapshot: the tree may be changed while it is walked.
   std::vector<Node*> Children() const;
 
+  // For a node whose children's order means nothing, such as a pool of idle copies: a child that leaves it gives its
+  // place to the last child, where otherwise every later child would move up one.
+  void SetChildrenUnordered(bool unordered) { children_unordered_ = unordered; }
+
   // A child by name, or a node further down by a path such as "Center/Stone".
   Node* FindChild(std::string_view path) const;
 
@@ -173,6 +177,7 @@ class Node final : public Object {
   bool active_ = true;
   bool active_in_tree_ = false;
   bool dormant_ = false;  // being built or dismantled: inactive whatever its flag says
+  bool children_unordered_ = false;
 };
 
 template <class T, class... Args>

@@ -137,6 +137,25 @@ TEST(Nodes, AHookThatShowsAnotherNodeWakesItBeforeTheRestOfItsOwn) {
                                     "shown enable", "y disable"));
 }
 
+TEST(Nodes, ALeavingChildKeepsTheOthersInOrderUnlessTheirOrderMeansNothing) {
+  for (const bool unordered : {false, true}) {
+    Node& parent = Node::Create("parent");
+    parent.SetChildrenUnordered(unordered);
+    for (const char* name : {"a", "b", "c", "d"}) parent.AddChild(name);
+    Node& other = Node::Create("other");
+    parent.FindChild("a")->SetParent(&other);
+    parent.FindChild("c")->SetParent(&other);
+
+    const auto names = [](const Node& node) {
+      std::vector<std::string> names;
+      for (const Node* child : node.Children()) names.push_back(child->Name());
+      return names;
+    };
+    EXPECT_THAT(names(parent), unordered ? ElementsAre("d", "b") : ElementsAre("b", "d"));
+    EXPECT_THAT(names(other), ElementsAre("a", "c"));
+  }
+}
+
 TEST(Nodes, AHandleStaysNullWhenItsSlotIsUsedAgain) {
   const Handle<Node> node = Node::Create();
   const Handle<Probe> probe = node->AddChild("child").Add<Probe>();
@@ -230,6 +249,22 @@ TEST(Routines, WhoeverWaitsForAStoppedOneGoesOnInThatFrame) {
     EXPECT_EQ(released, Clock::FrameCount());
     RunSeconds(1);
     EXPECT_EQ(never, 0);
+  }
+}
+
+TEST(Routines, OneStartedAfterAllWereStoppedStopsLikeAnyOther) {
+  const std::function<void(Probe&)> stops[] = {
+      [](Probe& probe) { probe.StopAllRoutines(); },
+      [](Probe& probe) { probe.StopRoutine("Again"); },
+      [](Probe& probe) { probe.GetNode().Hide(); },
+  };
+  for (const auto& stop : stops) {
+    Probe& probe = MakeProbe();
+    probe.StartRoutine(After(0.1f, [] { ADD_FAILURE(); }));
+    probe.StopAllRoutines();
+    probe.StartRoutine(After(0.1f, [] { ADD_FAILURE() << "went on"; }), "Again");
+    stop(probe);
+    RunSeconds(1);
   }
 }
 
