@@ -34,10 +34,11 @@ template <class T>
 class MonoSingleton : public Component {
  public:
   static T& Instance() {
-    const SingletonLock::Guard guard(Lasting<Shared>()._lock);
-    if (T* existing = Existing()) return *existing;
+    Shared& shared = Lasting<Shared>();
+    const SingletonLock::Guard guard(shared._lock);
+    if (T* existing = LookUp(shared)) return *existing;
     T& made = Node::Create().Add<T>();
-    Lasting<Shared>()._instance = made;
+    shared._instance = made;
     return made;
   }
 
@@ -45,8 +46,7 @@ class MonoSingleton : public Component {
   static T* Existing() {
     Shared& shared = Lasting<Shared>();
     const SingletonLock::Guard guard(shared._lock);
-    if (!shared._instance) shared._instance = World::Find<T>();
-    return shared._instance;
+    return LookUp(shared);
   }
 
   virtual void Init() { thisObject = thisTransform = GetNode(); }
@@ -75,4 +75,10 @@ class MonoSingleton : public Component {
     Handle<T> _instance;
     SingletonLock _lock;
   };
+
+  // With the lock held: the services are asked for many times a frame, so the lock is taken once a look-up.
+  static T* LookUp(Shared& shared) {
+    if (!shared._instance) shared._instance = World::Find<T>();
+    return shared._instance;
+  }
 };
