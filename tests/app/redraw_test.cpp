@@ -1,5 +1,5 @@
 // The kept picture, redrawn only where the drawing changed, against the same frames drawn whole: played sequences of
-// the game must give the same pixels in every frame.
+// the game must give the same pixels in every frame, kept in a picture of its own or in the window's back buffer.
 #include <gmock/gmock.h>
 
 #include <fmt/core.h>
@@ -7,6 +7,7 @@
 #include "board/pieces/base_dol.h"
 #include "board/table_block_container.h"
 #include "driver/commands.h"
+#include "engine/platform/settings.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_input.h"
@@ -24,7 +25,10 @@ constexpr const char* kNearlyLevelled =
     R"("skillLeft":100000,"skillRight":100000,"drawblock":["I3","I3","I3"],"blockDir":[0,0,0],"allDols":[],)"
     R"("allGimmicks":[]})";
 
-class Redraw : public PlayedGame {
+// Where the last frame is kept and redrawn.
+enum class Kept { Picture, BackBuffer };
+
+class Redraw : public PlayedGame, public testing::WithParamInterface<Kept> {
  protected:
   ~Redraw() override { Renderer::ReleaseContext(); }
 
@@ -37,17 +41,19 @@ class Redraw : public PlayedGame {
   }
 
   void CompareFrame() {
-    const Image kept = Renderer::Capture(kPicture);
+    const Image kept = KeptFrame();
     const float redrawn = Renderer::FrameStatistics().redrawn;
     in_parts_ += redrawn > 0.0f && redrawn < 1.0f;
-    const Image whole = Renderer::CaptureWhole();
+    const Image whole = WholeFrame();
     ++compared_;
+    // A window keeps no alpha.
+    const int channels = GetParam() == Kept::BackBuffer ? 3 : 4;
     int differ = 0;
     IVec2 first;
     for (int y = 0; y < kPicture.y; ++y) {
       for (int x = 0; x < kPicture.x; ++x) {
         const size_t at = (y * kPicture.x + x) * 4;
-        if (std::equal(&kept.rgba[at], &kept.rgba[at] + 4, &whole.rgba[at])) continue;
+        if (std::equal(&kept.rgba[at], &kept.rgba[at] + channels, &whole.rgba[at])) continue;
         if (differ++ == 0) first = {x, y};
       }
     }
@@ -83,14 +89,32 @@ class Redraw : public PlayedGame {
     CompareFrame();
   }
 
-  std::unique_ptr<Window> window_ = Window::OpenOffscreen();
+  // The frame as the renderer keeps it, redrawn where it changed.
+  static Image KeptFrame() {
+    if (GetParam() == Kept::Picture) return Renderer::Capture(kPicture);
+    Renderer::Prepare(kPicture);
+    Renderer::DrawInPlace();
+    return Renderer::ReadInPlace();
+  }
+
+  // The same frame drawn whole. A window is drawn whole where it is, since the software GL blends a few pixels a step
+  // apart in the window's format and in a picture's; the next frame is then redrawn over that whole drawing.
+  static Image WholeFrame() {
+    if (GetParam() == Kept::Picture) return Renderer::CaptureWhole();
+    Settings::Set("redraw", "whole");
+    Renderer::DrawInPlace();
+    Settings::Set("redraw", "changed");
+    return Renderer::ReadInPlace();
+  }
+
+  std::unique_ptr<Window> window_ = Window::OpenOffscreen(kPicture);  // whose back buffer holds the whole picture
   int compared_ = 0;
   int in_parts_ = 0;
   int failures_ = 0;
 };
 
 // Drawn with the stroke input, whose minimap is a camera that draws into a texture.
-TEST_F(Redraw, AGameWithClearsEffectsTrailsPopupsAndALevelUp) {
+TEST_P(Redraw, AGameWithClearsEffectsTrailsPopupsAndALevelUp) {
   StartEndless({{"IsInputDraw", "1"}, {"savedPlayString", kNearlyLevelled}});
   Compare(20);
   LayStones([](POS cell) { return cell.y == 0 && cell.x >= 3; });
@@ -133,7 +157,7 @@ TEST_F(Redraw, AGameWithClearsEffectsTrailsPopupsAndALevelUp) {
   EXPECT_GT(in_parts_, compared_ / 2) << "frames redrawn in parts, of " << compared_;
 }
 
-TEST_F(Redraw, TheLobbysCarouselAndTheChangeToARound) {
+TEST_P(Redraw, TheLobbysCarouselAndTheChangeToARound) {
   Boot();
   const CoverFollowPage& carousel = *LobbyScene::Instance().page_CoverFollow;
   Compare(10);
@@ -149,5 +173,10 @@ TEST_F(Redraw, TheLobbysCarouselAndTheChangeToARound) {
   Compare(80);
   EXPECT_TRUE(IsIn(e_SceneType::Ingame) && IngameScene::Instance().IsStarted()) << "the round began";
 }
+
+INSTANTIATE_TEST_SUITE_P(Kept, Redraw, testing::Values(Kept::Picture, Kept::BackBuffer),
+                         [](const testing::TestParamInfo<Kept>& kept) {
+                           return kept.param == Kept::Picture ? "InAPicture" : "InTheBackBuffer";
+                         });
 
 }  // namespace
