@@ -141,6 +141,7 @@ class Node final : public Object {
  private:
   friend class World;
   friend class Scenes;
+  friend class Tween;
 
   explicit Node(std::string_view name) : name_(name) {}
 
@@ -178,6 +179,7 @@ class Node final : public Object {
   bool active_in_tree_ = false;
   bool dormant_ = false;  // being built or dismantled: inactive whatever its flag says
   bool children_unordered_ = false;
+  int tweens_ = 0;  // made for this node and not yet let go, over or not
 };
 
 template <class T, class... Args>

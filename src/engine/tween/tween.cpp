@@ -119,7 +119,13 @@ void Tween::Cancel(Tween* tween) {
   if (tween) tween->Expire();
 }
 
+Tween::~Tween() {
+  if (Node* node = node_) --node->tweens_;
+}
+
+// A node counts its tweens, so that the many nodes that have none, as every stone that is cleared, look through none.
 void Tween::Cancel(const Node& node) {
+  if (node.tweens_ == 0) return;
   for (const auto& tween : Tweens()) {
     if (tween->node_ == &node) tween->Expire();
   }
@@ -130,8 +136,8 @@ void Tween::CancelAll() {
 }
 
 bool Tween::IsTweening(const Node& node) {
-  return std::any_of(Tweens().begin(), Tweens().end(),
-                     [&](auto& tween) { return !tween->IsOver() && tween->node_ == &node; });
+  return node.tweens_ > 0 && std::any_of(Tweens().begin(), Tweens().end(),
+                                         [&](auto& tween) { return !tween->IsOver() && tween->node_ == &node; });
 }
 
 // A tween started from a callback of this pass takes its first step in the next frame.

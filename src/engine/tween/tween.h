@@ -53,8 +53,14 @@ class Tween final : public Object {
   using Step = std::function<void(float)>;
   using Prepare = std::function<Step(Node&)>;
 
-  Tween(Node& node, float seconds, Prepare prepare) : node_(node), seconds_(seconds), prepare_(std::move(prepare)) {}
+  Tween(Node& node, float seconds, Prepare prepare) : node_(node), seconds_(seconds), prepare_(std::move(prepare)) {
+    ++node.tweens_;
+  }
 
+ public:
+  ~Tween() override;
+
+ private:
   static Tween& Add(Node& node, float seconds, Prepare prepare);
   static Tween& Axis(Node& node, Vec3 (Node::*get)() const, void (Node::*set)(Vec3), int axis, float to, float seconds);
   static Tween& Vector(Node& node, Vec3 (Node::*get)() const, void (Node::*set)(Vec3), Vec3 to, float seconds);

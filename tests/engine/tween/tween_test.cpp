@@ -67,6 +67,21 @@ TEST(Tween, NeverCompletesOnceCancelledOrDestroyed) {
   }
 }
 
+TEST(Tween, ANodeWhoseTweensEndedCancelsItsNextOnes) {
+  Node& node = Node::Create();
+  Tween::Scale(node, 2.0f, 0.1f);
+  Tween::MoveLocalX(node, 5.0f, 0.1f);
+  RunSeconds(0.5);
+  EXPECT_FALSE(Tween::IsTweening(node));
+
+  Tween::Scale(node, 3.0f, 0.2f).OnComplete([] { ADD_FAILURE(); });
+  EXPECT_TRUE(Tween::IsTweening(node));
+  Tween::Cancel(node);
+  RunSeconds(0.5);
+  EXPECT_FALSE(Tween::IsTweening(node));
+  EXPECT_EQ(node.LocalScale().x, 2.0f);
+}
+
 TEST(TweenComponent, ANewOneReplacesTheRunningOneOfItsKind) {
   Node& node = Node::Create();
   TweenPosition::Begin(node, 1, {100, 0, 0}).on_finished = [] { ADD_FAILURE(); };
