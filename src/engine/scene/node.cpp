@@ -107,12 +107,9 @@ void Node::RefreshActive() {
   std::vector<Component*>& affected = Lasting<Affected>().components;
   const size_t first = affected.size();
   SpreadActive(affected);
-  const struct Forget {
-    std::vector<Component*>& list;
-    size_t size;
-    ~Forget() { list.resize(size); }
-  } forget{affected, first};
+  // No error leaves Reconcile(): each hook is guarded.
   for (size_t i = first; i < affected.size(); ++i) affected[i]->Reconcile();
+  affected.resize(first);
 }
 
 void Node::SpreadActive(std::vector<Component*>& affected) {

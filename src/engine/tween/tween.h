@@ -16,6 +16,8 @@ class Tween final : public Object {
  public:
   static constexpr int kForever = -1;
 
+  ~Tween() override;
+
   // Starting; all are linear until told otherwise.
   static Tween& Value(Node& node, float from, float to, float seconds, std::function<void(float)> apply);
   static Tween& Move(Node& node, Vec3 world_position, float seconds);
@@ -57,10 +59,6 @@ class Tween final : public Object {
     ++node.tweens_;
   }
 
- public:
-  ~Tween() override;
-
- private:
   static Tween& Add(Node& node, float seconds, Prepare prepare);
   static Tween& Axis(Node& node, Vec3 (Node::*get)() const, void (Node::*set)(Vec3), int axis, float to, float seconds);
   static Tween& Vector(Node& node, Vec3 (Node::*get)() const, void (Node::*set)(Vec3), Vec3 to, float seconds);
